@@ -1,0 +1,57 @@
+# Build conventions shared by every target of the project.
+
+# Strict floating point: no contraction into fused multiply-adds, so single/double rounding is exact.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+
+if(VX_SHIPPING)
+  add_compile_definitions(UE_BUILD_SHIPPING=1 UE_BUILD_DEVELOPMENT=0 UE_BUILD_DEBUG=0)
+elseif(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_compile_definitions(UE_BUILD_SHIPPING=0 UE_BUILD_DEVELOPMENT=0 UE_BUILD_DEBUG=1)
+else()
+  add_compile_definitions(UE_BUILD_SHIPPING=0 UE_BUILD_DEVELOPMENT=1 UE_BUILD_DEBUG=0)
+endif()
+
+# Everything is linked statically into one executable: export specifiers are empty.
+add_compile_definitions(CORE_API= COREUOBJECT_API= ENGINE_API= VORNLEXLIB_API= BRACKENFOLD_API= QUILLMARSH_API=
+                        REFLECTIONTESTS_API=)
+
+if(VX_SANITIZE)
+  add_compile_options(-fsanitize=${VX_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${VX_SANITIZE})
+endif()
+
+find_package(Threads REQUIRED)
+
+# Warnings are errors in the project's own code.
+function(vx_target_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
+endfunction()
+
+# An engine library: public/ is its interface, private/ its implementation (every .cpp below it).
+#   vx_engine_library(<target> [OBJECT] DEPS <targets...>)
+function(vx_engine_library target)
+  cmake_parse_arguments(ARG "OBJECT" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/private/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/public/*.h ${CMAKE_CURRENT_SOURCE_DIR}/private/*.h)
+  if(ARG_OBJECT)
+    add_library(${target} OBJECT ${sources} ${headers})
+  else()
+    add_library(${target} STATIC ${sources} ${headers})
+  endif()
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/public PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/private)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} Threads::Threads)
+  vx_target_warnings(${target})
+endfunction()
+
+# A GoogleTest binary registered with ctest.
+#   vx_add_test(<target> SOURCES <files...> LIBS <targets...>)
+function(vx_add_test target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(GTest REQUIRED)
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Threads::Threads)
+  vx_target_warnings(${target})
+  include(GoogleTest)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       PROPERTIES TIMEOUT 120)
+endfunction()
