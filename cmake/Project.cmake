@@ -55,3 +55,26 @@ function(vx_add_test target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES TIMEOUT 120)
 endfunction()
+
+# The three game modules, in the order their static initialisers must run, then the engine libraries.
+set(VX_GAME_MODULE_TARGETS brackenfold VornlexLib Quillmarsh)
+set(VX_ENGINE_TARGETS EngineLaunch EngineScript EngineGame EngineModules EngineTasks EngineObject EngineCore)
+
+# A GoogleTest binary that links the whole game (modules and engine) and boots the engine loop before its tests.
+#   vx_add_game_test(<target> SOURCES <files...> [LIBS <targets...>])
+function(vx_add_game_test target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(GTest REQUIRED)
+  set(module_objects "")
+  foreach(module ${VX_GAME_MODULE_TARGETS})
+    list(APPEND module_objects $<TARGET_OBJECTS:${module}>)
+  endforeach()
+  add_executable(${target} ${module_objects} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/GameTestMain.cpp)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${VX_GAME_MODULE_TARGETS} ${VX_ENGINE_TARGETS}
+                        GTest::gtest GTest::gmock Threads::Threads)
+  vx_target_warnings(${target})
+  include(GoogleTest)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       PROPERTIES TIMEOUT 120)
+endfunction()

@@ -1,0 +1,3 @@
+#include "Modules/ModuleInterface.h"
+
+IModuleInterface::~IModuleInterface() = default;

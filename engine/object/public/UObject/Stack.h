@@ -1,0 +1,147 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "UObject/NameTypes.h"
+#include "UObject/Script.h"
+
+#include <cstring>
+
+class UObject;
+class UFunction;
+class FField;
+class FProperty;
+
+/** One out parameter of a running call: where the caller wants the value written. */
+struct FOutParmRec
+{
+    FProperty* Property;
+    uint8* PropAddr;
+    FOutParmRec* NextOutParm;
+};
+
+/**
+ * The state of one running function: its locals, its bytecode (null for a native call made with a
+ * parameter block) and where its out parameters live. Native thunks read their arguments through it.
+ */
+struct FFrame
+{
+    /** The running function. */
+    UFunction* Node = nullptr;
+    /** The object the function runs on. */
+    UObject* Object = nullptr;
+    /** Next bytecode to run; null for a frame without script code. */
+    uint8* Code = nullptr;
+    /** The function's locals, or the caller's parameter block for a frame without script code. */
+    uint8* Locals = nullptr;
+    /** The variable the last step evaluated, when it was a variable. */
+    FProperty* MostRecentProperty = nullptr;
+    /** The address of that variable's value, when it was one. */
+    uint8* MostRecentPropertyAddress = nullptr;
+    /** The frame that called this one (null for a call from native code). */
+    FFrame* PreviousFrame = nullptr;
+    /** Out parameters of this call. */
+    FOutParmRec* OutParms = nullptr;
+    /** For a frame without script code: the next parameter a thunk will step. */
+    FField* PropertyChainForCompiledIn = nullptr;
+    /** The native function being invoked on this frame, if any. */
+    UFunction* CurrentNativeFunction = nullptr;
+
+    /** A frame of Node running on Object over Locals; Code comes from Node's script (null when it has none). */
+    FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InPrevious = nullptr,
+           FField* InPropertyChainForCompiledIn = nullptr);
+    FFrame(const FFrame&) = delete;
+    FFrame& operator=(const FFrame&) = delete;
+
+    /** Runs the opcode at Code in Context, writing its value to Z_Param__Result when non-null. */
+    FORCEINLINE void Step(UObject* Context, RESULT_DECL)
+    {
+        const uint8 Token = *Code++;
+        GNatives[Token](Context, *this, RESULT_PARAM);
+    }
+
+    /** Evaluates the next argument of a native call into Result (see StepExplicitParameter for frames without code). */
+    template <class TProperty>
+    FORCEINLINE void StepCompiledIn(void* Result)
+    {
+        if (Code)
+        {
+            Step(Object, Result);
+        }
+        else
+        {
+            StepExplicitParameter(Result);
+        }
+    }
+
+    /**
+     * Evaluates the next (out) argument of a native call and returns the storage the callee should use:
+     * the caller's variable when the argument is one, else TemporaryBuffer (an unconnected pin).
+     */
+    template <class TProperty, class TNativeType>
+    FORCEINLINE TNativeType& StepCompiledInRef(void* TemporaryBuffer)
+    {
+        MostRecentPropertyAddress = nullptr;
+        MostRecentProperty = nullptr;
+        if (Code)
+        {
+            Step(Object, TemporaryBuffer);
+        }
+        else
+        {
+            StepExplicitParameter(TemporaryBuffer);
+        }
+        return MostRecentPropertyAddress ? *reinterpret_cast<TNativeType*>(MostRecentPropertyAddress)
+                                         : *static_cast<TNativeType*>(TemporaryBuffer);
+    }
+
+    /**
+     * For a frame without script code: takes the next parameter of PropertyChainForCompiledIn. An input is copied
+     * from the parameter block into Result and its block address recorded; an out parameter records the caller's
+     * storage from OutParms without copying.
+     */
+    void StepExplicitParameter(void* Result);
+
+    /** Reads an inline integer operand. */
+    template <typename T>
+    FORCEINLINE T ReadInt()
+    {
+        T Value;
+        std::memcpy(&Value, Code, sizeof(T));
+        Code += sizeof(T);
+        return Value;
+    }
+    /** Reads an inline pointer operand. */
+    template <typename T>
+    FORCEINLINE T* ReadPointer()
+    {
+        T* Value;
+        std::memcpy(&Value, Code, sizeof(Value));
+        Code += sizeof(Value);
+        return Value;
+    }
+    FORCEINLINE float ReadFloat() { return ReadInt<float>(); }
+    FORCEINLINE double ReadDouble() { return ReadInt<double>(); }
+    /** Reads a 32-bit code offset or skip count. */
+    FORCEINLINE uint32 ReadWord() { return ReadInt<uint32>(); }
+    FORCEINLINE UObject* ReadObject() { return ReadPointer<UObject>(); }
+    FORCEINLINE FProperty* ReadProperty() { return ReadPointer<FProperty>(); }
+    /** Reads an inline FName operand. */
+    FORCEINLINE FName ReadName()
+    {
+        FName Value;
+        std::memcpy(static_cast<void*>(&Value), Code, sizeof(FName));
+        Code += sizeof(FName);
+        return Value;
+    }
+
+    /** The innermost script frame running on this thread, for diagnostics and the garbage collector. */
+    static FFrame* GetTopScriptFrame();
+
+    /** Links this frame into the list of running script frames (the GC reports their locals). */
+    void PushScriptFrame();
+    /** Unlinks this frame; frames leave in reverse order of entry. */
+    void PopScriptFrame();
+
+    /** The previous frame in the list of running script frames. */
+    FFrame* PreviousScriptFrame = nullptr;
+};
