@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Containers/Array.h"
+#include "Containers/StringConv.h"
+#include "Containers/UnrealString.h"
 #include "CoreTypes.h"
 #include "Delegates/Delegate.h"
 #include "HAL/PlatformMisc.h"
@@ -144,10 +146,6 @@ extern const TCHAR* GForeignEngineDir;
 #define VX_FOREIGN_ENGINE_DIR "/opt/engine/Engine/"
 #endif
 
-// Pastes through one more macro level so a macro argument such as VX_FOREIGN_ENGINE_DIR is expanded first.
-#define VX_MODULE_TEXT_PASTE(Str) u##Str
-#define VX_MODULE_TEXT(Str) VX_MODULE_TEXT_PASTE(Str)
-
 /** Registers ModuleImplClass as the statically linked module ModuleName. */
 #define IMPLEMENT_MODULE(ModuleImplClass, ModuleName) \
 	static FStaticallyLinkedModuleRegistrant<ModuleImplClass> ModuleRegistrant##ModuleName(TEXT(#ModuleName)); \
@@ -163,7 +161,7 @@ extern const TCHAR* GForeignEngineDir;
  * allocator and debugger boilerplate, the project name (set before any code runs), then the module itself.
  */
 #define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName) \
-	const TCHAR* GForeignEngineDir = VX_MODULE_TEXT(VX_FOREIGN_ENGINE_DIR); \
+	const TCHAR* GForeignEngineDir = TEXT(VX_FOREIGN_ENGINE_DIR); \
 	static struct FTargetNameRegistration##ModuleName \
 	{ \
 		FTargetNameRegistration##ModuleName() \

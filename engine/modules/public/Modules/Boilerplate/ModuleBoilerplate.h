@@ -69,6 +69,9 @@ namespace UE::Modules::Private
 	void operator delete[](void* Ptr, std::size_t, std::align_val_t) noexcept { FMemory::Free(Ptr); }
 #endif
 
+/** The name table, kept in a global so debugger visualisers can find it; PER_MODULE_BOILERPLATE defines it. */
+extern void* GFNameTableForDebuggerVisualizers;
+
 /** Per-executable boilerplate: the allocator and the name table pointer debugger visualisers read. */
 #define PER_MODULE_BOILERPLATE \
 	REPLACEMENT_OPERATOR_NEW_AND_DELETE \

@@ -1,0 +1,274 @@
+// What the XML document wrapper adds to loading, parsing and walking a large document, as ratios against the library
+// alone measured in the same run:
+//   b/a   LoadXML + library walk        vs  library LoadFile + library walk   (target <= 1.15)
+//   b2/a  LoadXML + walk via wrappers   vs  library LoadFile + library walk   (information)
+//   d/c   Parse of the text as FString  vs  library Parse of the UTF-8 text   (target <= 1.15)
+#include "LaunchEngineLoop.h"
+#include "UObject/GarbageCollection.h"
+#include "VX_XMLDocument.h"
+#include "VX_XMLElement.h"
+
+#include <benchmark/benchmark.h>
+#include <tinyxml2.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr size_t TargetBytes = 20u * 1024u * 1024u;
+
+std::string DocumentPath;
+std::string DocumentText;
+FString DocumentString;
+
+/** Nested groups of items with attributes, entities and text, until the document reaches TargetBytes. */
+std::string GenerateDocument()
+{
+	std::string Text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<catalog version=\"3\">\n";
+	Text.reserve(TargetBytes + 4096);
+	for (int32 Group = 0; Text.size() < TargetBytes; ++Group)
+	{
+		const std::string G = std::to_string(Group);
+		Text += "  <group id=\"g" + G + "\" name=\"Group " + G + "\" kind=\"" + (Group % 3 ? "plain" : "special") + "\">\n";
+		for (int32 Item = 0; Item < 8; ++Item)
+		{
+			const std::string I = std::to_string(Item);
+			Text += "    <item id=\"" + G + "-" + I + "\" price=\"" + I + ".25\" tag=\"x &amp; y\">Item " + I +
+					" of group " + G + " &lt;new&gt;</item>\n";
+		}
+		Text += "    <meta><note lang=\"en\">Caf\xC3\xA9 notes for " + G + "</note><flag/></meta>\n  </group>\n";
+	}
+	Text += "</catalog>\n";
+	return Text;
+}
+
+/** Visits every element below Node with the library, reading names and attributes. */
+int64 WalkLibrary(const tinyxml2::XMLNode* Node)
+{
+	int64 Visited = 0;
+	for (const tinyxml2::XMLElement* Child = Node->FirstChildElement(); Child; Child = Child->NextSiblingElement())
+	{
+		benchmark::DoNotOptimize(Child->Name());
+		for (const tinyxml2::XMLAttribute* Attribute = Child->FirstAttribute(); Attribute; Attribute = Attribute->Next())
+		{
+			benchmark::DoNotOptimize(Attribute->Name());
+			benchmark::DoNotOptimize(Attribute->Value());
+		}
+		Visited += 1 + WalkLibrary(Child);
+	}
+	return Visited;
+}
+
+/** Visits every element below Node through the wrappers' lookups, reading their attribute maps. */
+int64 WalkWrappers(UVX_XMLNode* Node, const FString& AnyName)
+{
+	int64 Visited = 0;
+	for (UVX_XMLElement* Child = Node->GetFirstChild(AnyName); Child; Child = Child->GetNextSibling(AnyName))
+	{
+		for (const TPair<FString, FString>& Attribute : Child->Attributes)
+		{
+			benchmark::DoNotOptimize(Attribute.Value.Len());
+		}
+		Visited += 1 + WalkWrappers(Child, AnyName);
+	}
+	return Visited;
+}
+
+/**
+ * Frees this iteration's wrappers and documents outside the measured time, so memory stays bounded; the library-only
+ * runs free their document the same way, so both sides measure the same work.
+ */
+void CollectUntimed(benchmark::State& State)
+{
+	State.PauseTiming();
+	CollectGarbage();
+	State.ResumeTiming();
+}
+
+void DestroyUntimed(benchmark::State& State, std::unique_ptr<tinyxml2::XMLDocument>& Document)
+{
+	State.PauseTiming();
+	Document.reset();
+	State.ResumeTiming();
+}
+
+void BM_A_LibraryLoadAndWalk(benchmark::State& State)
+{
+	for (auto _ : State)
+	{
+		auto Document = std::make_unique<tinyxml2::XMLDocument>();
+		if (Document->LoadFile(DocumentPath.c_str()) != tinyxml2::XML_SUCCESS)
+		{
+			State.SkipWithError("library load failed");
+			break;
+		}
+		benchmark::DoNotOptimize(WalkLibrary(Document.get()));
+		DestroyUntimed(State, Document);
+	}
+}
+
+void BM_B_WrapperLoadAndLibraryWalk(benchmark::State& State)
+{
+	const FString Path = StringFromUTF8(DocumentPath);
+	for (auto _ : State)
+	{
+		UVX_XMLDocument* const Document = UVX_XMLDocument::CreateXMLDocument();
+		if (!Document->LoadXML(Path))
+		{
+			State.SkipWithError("LoadXML failed");
+			break;
+		}
+		benchmark::DoNotOptimize(WalkLibrary(&Document->Document));
+		CollectUntimed(State);
+	}
+}
+
+void BM_B2_WrapperLoadAndWrapperWalk(benchmark::State& State)
+{
+	const FString Path = StringFromUTF8(DocumentPath);
+	const FString AnyName;
+	for (auto _ : State)
+	{
+		UVX_XMLDocument* const Document = UVX_XMLDocument::CreateXMLDocument();
+		if (!Document->LoadXML(Path))
+		{
+			State.SkipWithError("LoadXML failed");
+			break;
+		}
+		benchmark::DoNotOptimize(WalkWrappers(Document, AnyName));
+		CollectUntimed(State);
+	}
+}
+
+void BM_C_LibraryParse(benchmark::State& State)
+{
+	for (auto _ : State)
+	{
+		auto Document = std::make_unique<tinyxml2::XMLDocument>();
+		if (Document->Parse(DocumentText.c_str()) != tinyxml2::XML_SUCCESS)
+		{
+			State.SkipWithError("library parse failed");
+			break;
+		}
+		benchmark::DoNotOptimize(Document->FirstChildElement());
+		DestroyUntimed(State, Document);
+	}
+}
+
+void BM_D_WrapperParse(benchmark::State& State)
+{
+	for (auto _ : State)
+	{
+		UVX_XMLDocument* const Document = UVX_XMLDocument::CreateXMLDocument();
+		if (!Document->Parse(DocumentString))
+		{
+			State.SkipWithError("Parse failed");
+			break;
+		}
+		benchmark::DoNotOptimize(Document->Document.FirstChildElement());
+		CollectUntimed(State);
+	}
+}
+
+BENCHMARK(BM_A_LibraryLoadAndWalk)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_B_WrapperLoadAndLibraryWalk)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_B2_WrapperLoadAndWrapperWalk)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_C_LibraryParse)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_D_WrapperParse)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+
+/** Prints as the console reporter does and keeps each benchmark's median time for the ratios. */
+class FMedianReporter final : public benchmark::ConsoleReporter
+{
+public:
+	void ReportRuns(const std::vector<Run>& Reports) override
+	{
+		for (const Run& Report : Reports)
+		{
+			if (Report.run_type == Run::RT_Aggregate && Report.aggregate_name == "median" && !Report.error_occurred)
+			{
+				Medians[Report.run_name.function_name] = Report.GetAdjustedRealTime();
+			}
+		}
+		ConsoleReporter::ReportRuns(Reports);
+	}
+
+	/** Median of Numerator over median of Denominator, or a negative value when either did not run. */
+	double Ratio(const std::string& Numerator, const std::string& Denominator) const
+	{
+		const auto Top = Medians.find(Numerator);
+		const auto Bottom = Medians.find(Denominator);
+		if (Top == Medians.end() || Bottom == Medians.end() || Bottom->second <= 0.0)
+		{
+			return -1.0;
+		}
+		return Top->second / Bottom->second;
+	}
+
+private:
+	std::map<std::string, double> Medians;
+};
+
+void PrintRatio(const FMedianReporter& Reporter, const char* Label, const char* Numerator, const char* Denominator,
+	const char* Goal)
+{
+	const double Value = Reporter.Ratio(Numerator, Denominator);
+	if (Value < 0.0)
+	{
+		std::printf("%-52s not measured\n", Label);
+		return;
+	}
+	std::printf("%-52s %.3f  %s\n", Label, Value, Goal);
+}
+} // namespace
+
+int main(int ArgC, char** ArgV)
+{
+	benchmark::Initialize(&ArgC, ArgV);
+	if (GEngineLoop.PreInit(TEXT("-nothreadpool")) != 0)
+	{
+		std::fprintf(stderr, "engine boot failed\n");
+		return 1;
+	}
+
+	char PathTemplate[] = "/tmp/VxXmlBench-XXXXXX";
+	const int File = ::mkstemp(PathTemplate);
+	if (File < 0)
+	{
+		std::fprintf(stderr, "cannot create a temporary file\n");
+		return 1;
+	}
+	DocumentPath = PathTemplate;
+	DocumentText = GenerateDocument();
+	const bool bWritten = ::write(File, DocumentText.data(), DocumentText.size()) == static_cast<ssize_t>(DocumentText.size());
+	::close(File);
+	DocumentString = StringFromUTF8(DocumentText);
+	std::printf("document: %zu bytes\n", DocumentText.size());
+
+	FMedianReporter Reporter;
+	if (bWritten)
+	{
+		benchmark::RunSpecifiedBenchmarks(&Reporter);
+	}
+	::unlink(PathTemplate);
+
+	std::printf("\nratios of medians (same run):\n");
+	PrintRatio(Reporter, "b/a   LoadXML vs library load (same walk)", "BM_B_WrapperLoadAndLibraryWalk",
+		"BM_A_LibraryLoadAndWalk", "(target <= 1.15)");
+	PrintRatio(Reporter, "b2/a  LoadXML + wrapper walk vs library load + walk", "BM_B2_WrapperLoadAndWrapperWalk",
+		"BM_A_LibraryLoadAndWalk", "(information)");
+	PrintRatio(Reporter, "d/c   Parse of FString vs library parse", "BM_D_WrapperParse", "BM_C_LibraryParse",
+		"(target <= 1.15)");
+
+	DocumentString.Empty();
+	CollectGarbage();
+	GEngineLoop.Exit();
+	benchmark::Shutdown();
+	return bWritten ? 0 : 1;
+}

@@ -1,0 +1,77 @@
+#include "Misc/AssertionMacros.h"
+
+#include "CoreTypes.h"
+#include "Logging/LogMacros.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+std::string FormatV(const char* Format, va_list Args)
+{
+    va_list Copy;
+    va_copy(Copy, Args);
+    const int Needed = std::vsnprintf(nullptr, 0, Format, Copy);
+    va_end(Copy);
+    if (Needed <= 0)
+    {
+        return std::string();
+    }
+    std::string Result(static_cast<SIZE_T>(Needed), '\0');
+    std::vsnprintf(Result.data(), Result.size() + 1, Format, Args);
+    return Result;
+}
+
+[[noreturn]] void Die(const char* Expr, const char* File, int Line, const std::string& Message)
+{
+    // Straight to stderr: the logging machinery may be what is broken.
+    std::fprintf(stderr, "Assertion failed: %s [%s:%d]%s%s\n", Expr, File, Line, Message.empty() ? "" : " ", Message.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+bool ReportEnsure(const char* Expr, const char* File, int Line, std::atomic<bool>* Fired, const std::string& Message)
+{
+    if (Fired && Fired->exchange(true))
+    {
+        return false;
+    }
+    FLogSinks::WriteFormatted(ELogVerbosity::Error, "LogOutputDevice", "Ensure condition failed: %s [%s:%d]%s%s", Expr, File, Line,
+                              Message.empty() ? "" : " ", Message.c_str());
+    return false;
+}
+}
+
+namespace UE::Assert
+{
+void CheckFailed(const char* Expr, const char* File, int Line)
+{
+    Die(Expr, File, Line, std::string());
+}
+
+void CheckFailedf(const char* Expr, const char* File, int Line, const char* Format, ...)
+{
+    va_list Args;
+    va_start(Args, Format);
+    const std::string Message = FormatV(Format, Args);
+    va_end(Args);
+    Die(Expr, File, Line, Message);
+}
+
+bool EnsureFailed(const char* Expr, const char* File, int Line, std::atomic<bool>* Fired)
+{
+    return ReportEnsure(Expr, File, Line, Fired, std::string());
+}
+
+bool EnsureFailedf(const char* Expr, const char* File, int Line, std::atomic<bool>* Fired, const char* Format, ...)
+{
+    va_list Args;
+    va_start(Args, Format);
+    const std::string Message = FormatV(Format, Args);
+    va_end(Args);
+    return ReportEnsure(Expr, File, Line, Fired, Message);
+}
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "CoreTypes.h"
+
+namespace UE::String::Private
+{
+inline constexpr char32_t ReplacementChar = 0xFFFD;
+
+/**
+ * Decodes Len bytes of UTF-8, calling Emit(TCHAR) per UTF-16 unit. Every maximal invalid subsequence (bad lead
+ * byte, overlong form, encoded surrogate, value above U+10FFFF, missing or truncated continuation) yields one U+FFFD.
+ */
+template<typename EmitType>
+void DecodeUTF8(const char* Source, int32 Len, EmitType&& Emit)
+{
+    const unsigned char* Bytes = reinterpret_cast<const unsigned char*>(Source);
+    int32 Index = 0;
+    while (Index < Len)
+    {
+        const unsigned char Lead = Bytes[Index];
+        if (Lead < 0x80)
+        {
+            Emit(static_cast<TCHAR>(Lead));
+            ++Index;
+            continue;
+        }
+        int32 Needed;
+        char32_t CodePoint;
+        unsigned char Low = 0x80;
+        unsigned char High = 0xBF;
+        if (Lead >= 0xC2 && Lead <= 0xDF)
+        {
+            Needed = 1;
+            CodePoint = Lead & 0x1F;
+        }
+        else if (Lead >= 0xE0 && Lead <= 0xEF)
+        {
+            Needed = 2;
+            CodePoint = Lead & 0x0F;
+            // E0 would be overlong below A0; ED above 9F would encode a surrogate.
+            if (Lead == 0xE0)
+            {
+                Low = 0xA0;
+            }
+            else if (Lead == 0xED)
+            {
+                High = 0x9F;
+            }
+        }
+        else if (Lead >= 0xF0 && Lead <= 0xF4)
+        {
+            Needed = 3;
+            CodePoint = Lead & 0x07;
+            // F0 would be overlong below 90; F4 above 8F would pass U+10FFFF.
+            if (Lead == 0xF0)
+            {
+                Low = 0x90;
+            }
+            else if (Lead == 0xF4)
+            {
+                High = 0x8F;
+            }
+        }
+        else
+        {
+            Emit(static_cast<TCHAR>(ReplacementChar));
+            ++Index;
+            continue;
+        }
+        ++Index;
+        bool bValid = true;
+        for (int32 Continuation = 0; Continuation < Needed; ++Continuation)
+        {
+            if (Index >= Len || Bytes[Index] < Low || Bytes[Index] > High)
+            {
+                // The offending byte is not consumed: it may start the next sequence.
+                bValid = false;
+                break;
+            }
+            CodePoint = (CodePoint << 6) | (Bytes[Index] & 0x3F);
+            ++Index;
+            Low = 0x80;
+            High = 0xBF;
+        }
+        if (!bValid)
+        {
+            Emit(static_cast<TCHAR>(ReplacementChar));
+        }
+        else if (CodePoint >= 0x10000)
+        {
+            const char32_t Offset = CodePoint - 0x10000;
+            Emit(static_cast<TCHAR>(0xD800 + (Offset >> 10)));
+            Emit(static_cast<TCHAR>(0xDC00 + (Offset & 0x3FF)));
+        }
+        else
+        {
+            Emit(static_cast<TCHAR>(CodePoint));
+        }
+    }
+}
+
+/** Encodes Len UTF-16 units as UTF-8, calling Emit(char) per byte. Lone surrogates become U+FFFD. */
+template<typename EmitType>
+void EncodeUTF8(const TCHAR* Source, int32 Len, EmitType&& Emit)
+{
+    for (int32 Index = 0; Index < Len; ++Index)
+    {
+        char32_t CodePoint = Source[Index];
+        if (CodePoint < 0x80)
+        {
+            Emit(static_cast<char>(CodePoint));
+            continue;
+        }
+        if (CodePoint >= 0xD800 && CodePoint <= 0xDFFF)
+        {
+            if (CodePoint <= 0xDBFF && Index + 1 < Len && Source[Index + 1] >= 0xDC00 && Source[Index + 1] <= 0xDFFF)
+            {
+                CodePoint = 0x10000 + ((CodePoint - 0xD800) << 10) + (Source[Index + 1] - 0xDC00);
+                ++Index;
+            }
+            else
+            {
+                CodePoint = ReplacementChar;
+            }
+        }
+        if (CodePoint < 0x800)
+        {
+            Emit(static_cast<char>(0xC0 | (CodePoint >> 6)));
+            Emit(static_cast<char>(0x80 | (CodePoint & 0x3F)));
+        }
+        else if (CodePoint < 0x10000)
+        {
+            Emit(static_cast<char>(0xE0 | (CodePoint >> 12)));
+            Emit(static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F)));
+            Emit(static_cast<char>(0x80 | (CodePoint & 0x3F)));
+        }
+        else
+        {
+            Emit(static_cast<char>(0xF0 | (CodePoint >> 18)));
+            Emit(static_cast<char>(0x80 | ((CodePoint >> 12) & 0x3F)));
+            Emit(static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F)));
+            Emit(static_cast<char>(0x80 | (CodePoint & 0x3F)));
+        }
+    }
+}
+}

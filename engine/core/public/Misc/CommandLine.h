@@ -1,0 +1,25 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "Containers/UnrealString.h"
+
+/** The process command line (the arguments after the program name), set once at boot. */
+struct FCommandLine
+{
+    /** Longest command line kept (in characters, terminator included); longer ones are cut. */
+    static constexpr int32 MaxCommandLineSize = 16384;
+
+    /** Replaces the command line; returns false when it had to be cut. */
+    static bool Set(const TCHAR* NewCommandLine);
+    /** Appends text to the command line as is (add a leading space yourself). */
+    static void Append(const TCHAR* AppendString);
+    /** The command line; the pointer stays valid for the whole run (its content changes with Set). */
+    static const TCHAR* Get();
+    /** Whether Set was called. */
+    static bool IsInitialized();
+    /**
+     * The arguments after ArgV[0] (UTF-8) joined by spaces. An argument holding a space is quoted: `-key=a b`
+     * becomes `-key="a b"`, anything else `"a b"`.
+     */
+    static FString BuildFromArgV(int32 ArgC, char** ArgV);
+};

@@ -1,0 +1,104 @@
+#include "Engine/Engine.h"
+
+#include <cstdio>
+
+#include "Animation/AnimInstance.h"
+#include "Async/TaskGraphInterfaces.h"
+#include "Containers/StringConv.h"
+#include "UObject/GarbageCollection.h"
+
+UEngine* GEngine = nullptr;
+
+UEngine::UEngine()
+	: bEchoScreenMessages(false), GCIntervalSeconds(60.0f), CurrentWorld(nullptr), TimeSeconds(0.0), TimeSinceLastGC(0.0)
+{
+}
+
+#if !UE_BUILD_SHIPPING
+void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
+                                      bool bNewerOnTop, const FVector2D& TextScale)
+{
+	FScreenMessage Message;
+	Message.Key = Key;
+	Message.TimeToDisplay = TimeToDisplay;
+	Message.Color = DisplayColor;
+	Message.Text = DebugMessage;
+	Message.bNewerOnTop = bNewerOnTop;
+	Message.TextScale = TextScale;
+	Message.TimeAdded = TimeSeconds;
+
+	if (bEchoScreenMessages)
+	{
+		std::printf("[screen] %s\n", TCHAR_TO_UTF8(*DebugMessage));
+	}
+
+	if (Key != -1)
+	{
+		FScreenMessage* const Existing =
+			ScreenMessages.FindByPredicate([Key](const FScreenMessage& Candidate) { return Candidate.Key == Key; });
+		if (Existing)
+		{
+			*Existing = Message;
+			return;
+		}
+		ScreenMessages.Add(Message);
+		return;
+	}
+	if (bNewerOnTop)
+	{
+		ScreenMessages.Insert(Message, 0);
+	}
+	else
+	{
+		ScreenMessages.Add(Message);
+	}
+}
+#endif
+
+const TArray<FScreenMessage>& UEngine::GetOnScreenDebugMessages() const
+{
+	return ScreenMessages;
+}
+
+void UEngine::ClearOnScreenDebugMessages()
+{
+	ScreenMessages.Empty();
+}
+
+void UEngine::Tick(float DeltaSeconds)
+{
+	TimeSeconds += DeltaSeconds;
+
+	FTaskGraphInterface::Get().ProcessThreadUntilIdle(ENamedThreads::GameThread);
+
+	UAnimInstance::RunPendingParallelUpdates();
+
+	const double Now = TimeSeconds;
+	ScreenMessages.RemoveAll([Now](const FScreenMessage& Message) { return Now - Message.TimeAdded >= Message.TimeToDisplay; });
+
+	TimeSinceLastGC += DeltaSeconds;
+	if (TimeSinceLastGC >= GCIntervalSeconds)
+	{
+		TimeSinceLastGC = 0.0;
+		CollectGarbage(RF_NoFlags);
+	}
+}
+
+double UEngine::GetTimeSeconds() const
+{
+	return TimeSeconds;
+}
+
+UWorld* UEngine::GetCurrentWorld() const
+{
+	return CurrentWorld;
+}
+
+void UEngine::SetCurrentWorld(UWorld* World)
+{
+	CurrentWorld = World;
+	if (GEngine == this)
+	{
+		GWorld = World;
+	}
+}

@@ -1,0 +1,11 @@
+#include "GameFramework/Actor.h"
+
+UWorld* AActor::GetWorld() const
+{
+	if (IsTemplate())
+	{
+		return nullptr;
+	}
+	const UObject* const Outer = GetOuter();
+	return Outer ? Outer->GetWorld() : nullptr;
+}

@@ -1,0 +1,48 @@
+#include "Kismet/BlueprintAsyncActionBase.h"
+
+#include "Engine/GameInstance.h"
+#include "Engine/World.h"
+
+void UBlueprintAsyncActionBase::Activate()
+{
+}
+
+void UBlueprintAsyncActionBase::RegisterWithGameInstance(const UObject* WorldContextObject)
+{
+	UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
+	if (!World)
+	{
+		World = GWorld;
+	}
+	if (World && World->GetGameInstance())
+	{
+		RegisterWithGameInstance(World->GetGameInstance());
+	}
+}
+
+void UBlueprintAsyncActionBase::RegisterWithGameInstance(UGameInstance* GameInstance)
+{
+	if (!GameInstance)
+	{
+		return;
+	}
+	if (UGameInstance* const Previous = RegisteredWithGameInstance.Get())
+	{
+		if (Previous == GameInstance)
+		{
+			return;
+		}
+		Previous->UnregisterReferencedObject(this);
+	}
+	GameInstance->RegisterReferencedObject(this);
+	RegisteredWithGameInstance = GameInstance;
+}
+
+void UBlueprintAsyncActionBase::SetReadyToDestroy()
+{
+	if (UGameInstance* const GameInstance = RegisteredWithGameInstance.Get())
+	{
+		GameInstance->UnregisterReferencedObject(this);
+	}
+	RegisteredWithGameInstance.Reset();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "UObject/WeakObjectPtr.h"
+#include "BlueprintAsyncActionBase.generated.h"
+
+class UGameInstance;
+
+/**
+ * Base of latent script nodes that finish later through delegates. A node registers with the game instance so the
+ * garbage collector keeps it while it runs, and calls SetReadyToDestroy when it is done.
+ */
+UCLASS()
+class ENGINE_API UBlueprintAsyncActionBase : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	/** Starts the action; the graph calls it after creating the node. */
+	UFUNCTION(BlueprintCallable)
+	virtual void Activate();
+
+	/**
+	 * Registers with the game instance of WorldContextObject's world. Falls back to the engine's current world when
+	 * the context has none, since script graph objects often live outside any world.
+	 */
+	virtual void RegisterWithGameInstance(const UObject* WorldContextObject);
+
+	/** Registers with GameInstance so the node survives collections until SetReadyToDestroy. */
+	virtual void RegisterWithGameInstance(UGameInstance* GameInstance);
+
+	/** Ends the registration; the node may be collected afterwards. */
+	virtual void SetReadyToDestroy();
+
+protected:
+	TWeakObjectPtr<UGameInstance> RegisteredWithGameInstance;
+};

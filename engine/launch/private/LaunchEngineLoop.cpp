@@ -1,0 +1,136 @@
+#include "LaunchEngineLoop.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "Async/TaskGraphInterfaces.h"
+#include "Containers/UnrealString.h"
+#include "Engine/Engine.h"
+#include "Engine/GameInstance.h"
+#include "Engine/World.h"
+#include "HAL/PlatformTLS.h"
+#include "Logging/LogMacros.h"
+#include "Misc/CommandLine.h"
+#include "Misc/GameThread.h"
+#include "Misc/Parse.h"
+#include "Misc/QueuedThreadPool.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/CompiledInRegistry.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectThreadContext.h"
+
+FEngineLoop GEngineLoop;
+
+namespace
+{
+	std::atomic<bool> GIsEngineRunning{false};
+
+	double NowSeconds()
+	{
+		return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+	}
+
+	uint32 NumberOfWorkerThreadsToSpawn()
+	{
+		const uint32 NumCores = std::thread::hardware_concurrency();
+		// One core stays for the game thread.
+		return std::clamp<uint32>(NumCores > 1 ? NumCores - 1 : 1, 1, 16);
+	}
+}
+
+int32 FEngineLoop::PreInit(int32 ArgC, char** ArgV)
+{
+	const FString CmdLine = FCommandLine::BuildFromArgV(ArgC, ArgV);
+	return PreInit(*CmdLine);
+}
+
+int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
+{
+	if (GIsEngineRunning)
+	{
+		UE_LOG(LogInit, Error, "%s", "The engine is already running");
+		return 1;
+	}
+	FCommandLine::Set(CmdLine ? CmdLine : TEXT(""));
+	const TCHAR* const Cmd = FCommandLine::Get();
+
+	SetGameThread();
+	SetGameThreadId(GGameThreadId);
+
+	std::srand(FParse::Param(Cmd, TEXT("FixedSeed")) ? 0u : static_cast<unsigned>(std::time(nullptr)));
+
+	if (!FParse::Param(Cmd, TEXT("nothreadpool")))
+	{
+		GThreadPool = FQueuedThreadPool::Allocate();
+		if (!GThreadPool->Create(NumberOfWorkerThreadsToSpawn(), TEXT("Worker")))
+		{
+			delete GThreadPool;
+			GThreadPool = nullptr;
+		}
+	}
+
+	ProcessNewlyLoadedUObjects();
+	FModuleManager::Get().LoadAllStaticallyLinkedModules();
+	// Modules may have registered further compiled-in types while loading.
+	ProcessNewlyLoadedUObjects();
+
+	UEngine* const Engine = NewObject<UEngine>(GetTransientPackage(), UEngine::StaticClass(), FName(TEXT("GameEngine")));
+	Engine->AddToRoot();
+	GEngine = Engine;
+	UWorld* const World = NewObject<UWorld>(GetTransientPackage(), UWorld::StaticClass(), FName(TEXT("World")));
+	UGameInstance* const GameInstance = NewObject<UGameInstance>(World, UGameInstance::StaticClass(), FName(TEXT("GameInstance")));
+	World->SetGameInstance(GameInstance);
+	Engine->SetCurrentWorld(World);
+
+	LastTickSeconds = NowSeconds();
+	GIsEngineRunning = true;
+	return 0;
+}
+
+void FEngineLoop::Tick()
+{
+	const double Now = NowSeconds();
+	const double DeltaSeconds = std::max(0.0, Now - LastTickSeconds);
+	LastTickSeconds = Now;
+	if (GEngine)
+	{
+		GEngine->Tick(static_cast<float>(DeltaSeconds));
+	}
+}
+
+void FEngineLoop::Exit()
+{
+	if (!GIsEngineRunning)
+	{
+		return;
+	}
+	FModuleManager::Get().UnloadModulesAtShutdown();
+
+	if (GThreadPool)
+	{
+		GThreadPool->Destroy();
+		delete GThreadPool;
+		GThreadPool = nullptr;
+	}
+	FTaskGraphInterface::Get().Shutdown();
+
+	if (GEngine)
+	{
+		GEngine->SetCurrentWorld(nullptr);
+		GEngine->RemoveFromRoot();
+		GEngine = nullptr;
+	}
+	GWorld = nullptr;
+	ShutdownObjectSystem();
+	GIsEngineRunning = false;
+}
+
+bool FEngineLoop::IsEngineRunning()
+{
+	return GIsEngineRunning;
+}

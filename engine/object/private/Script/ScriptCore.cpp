@@ -1,0 +1,681 @@
+// The bytecode interpreter: opcode handlers, script and native calls, ProcessEvent.
+
+#include "UObject/Class.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/GCObject.h"
+#include "UObject/Object.h"
+#include "UObject/ScriptDelegates.h"
+#include "UObject/ScriptMacros.h"
+#include "UObject/Stack.h"
+#include "UObject/UnrealType.h"
+
+#include "Containers/StringConv.h"
+#include "Logging/LogMacros.h"
+
+#include <alloca.h>
+#include <cstdio>
+
+
+namespace
+{
+// Deeper script recursion than this is a runaway graph; refusing the call keeps the native stack safe.
+constexpr int32 MaxScriptCallDepth = 200;
+
+FFrame* GTopScriptFrame = nullptr;
+int32 GScriptCallDepth = 0;
+
+FORCEINLINE uint8* AlignUp16(void* Ptr)
+{
+    return reinterpret_cast<uint8*>((reinterpret_cast<UPTRINT>(Ptr) + 15) & ~static_cast<UPTRINT>(15));
+}
+
+/** Declares Var: Size bytes on the native stack, aligned for any engine type (no heap traffic per call). */
+#define VX_ALLOCA_ALIGNED(Var, Size)                                                                                   \
+    void* const Var##Raw = alloca(static_cast<size_t>(Size) + 15);                                                     \
+    uint8* const Var = AlignUp16(Var##Raw)
+
+FORCEINLINE FProperty* NextProperty(const FField* Field)
+{
+    return static_cast<FProperty*>(Field->Next);
+}
+
+FORCEINLINE bool IsParameter(const FProperty* Property)
+{
+    return Property->HasAnyPropertyFlags(CPF_Parm);
+}
+
+/** Gives every local of Function (parameters included) its initial value in Frame. */
+void InitializeLocals(UFunction* Function, uint8* Frame)
+{
+    FMemory::Memzero(Frame, Function->GetPropertiesSize());
+    for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties); Property;
+         Property = NextProperty(Property))
+    {
+        if (!Property->HasAnyPropertyFlags(CPF_ZeroConstructor))
+        {
+            Property->InitializeValue(Property->ContainerPtrToValuePtr<uint8>(Frame));
+        }
+    }
+}
+
+void DestroyLocals(UFunction* Function, uint8* Frame)
+{
+    for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties); Property;
+         Property = NextProperty(Property))
+    {
+        Property->DestroyValue(Property->ContainerPtrToValuePtr<uint8>(Frame));
+    }
+}
+
+FOutParmRec* FindOutParm(FOutParmRec* Out, const FProperty* Property)
+{
+    while (Out && Out->Property != Property)
+    {
+        Out = Out->NextOutParm;
+    }
+    return Out;
+}
+
+/** Runs a frame's bytecode up to its return. */
+void ExecuteScript(FFrame& Stack)
+{
+    Stack.PushScriptFrame();
+    while (*Stack.Code != EX_Return)
+    {
+        Stack.Step(Stack.Object, nullptr);
+    }
+    Stack.PopScriptFrame();
+}
+
+/** Calls script Function on Context with its arguments read from the caller's bytecode in Stack. */
+void CallScriptFunction(UObject* Context, FFrame& Stack, RESULT_DECL, UFunction* Function)
+{
+    VX_ALLOCA_ALIGNED(Frame, Function->GetPropertiesSize());
+    InitializeLocals(Function, Frame);
+    FFrame NewStack(Context, Function, Frame, &Stack);
+
+    FOutParmRec** LastOut = &NewStack.OutParms;
+    FProperty* Property = static_cast<FProperty*>(Function->ChildProperties);
+    for (; *Stack.Code != EX_EndFunctionParms; Property = NextProperty(Property))
+    {
+        checkf(Property && IsParameter(Property), "more arguments than parameters in a call to %s",
+               TCHAR_TO_UTF8(*Function->GetName()));
+        Stack.MostRecentPropertyAddress = nullptr;
+        uint8* const Local = Property->ContainerPtrToValuePtr<uint8>(Frame);
+        if (Property->HasAnyPropertyFlags(CPF_OutParm))
+        {
+            Stack.Step(Stack.Object, nullptr);
+            FOutParmRec* Out = static_cast<FOutParmRec*>(alloca(sizeof(FOutParmRec)));
+            // An unconnected out pin writes into the callee's own local, which is discarded.
+            Out->PropAddr = Stack.MostRecentPropertyAddress ? Stack.MostRecentPropertyAddress : Local;
+            Out->Property = Property;
+            Out->NextOutParm = nullptr;
+            *LastOut = Out;
+            LastOut = &Out->NextOutParm;
+        }
+        else
+        {
+            Stack.Step(Stack.Object, Local);
+        }
+    }
+    ++Stack.Code;
+
+    if (Property && Property->HasAnyPropertyFlags(CPF_ReturnParm))
+    {
+        FOutParmRec* Out = static_cast<FOutParmRec*>(alloca(sizeof(FOutParmRec)));
+        Out->PropAddr = RESULT_PARAM ? static_cast<uint8*>(RESULT_PARAM) : Property->ContainerPtrToValuePtr<uint8>(Frame);
+        Out->Property = Property;
+        Out->NextOutParm = nullptr;
+        *LastOut = Out;
+    }
+
+    if (GScriptCallDepth >= MaxScriptCallDepth)
+    {
+        UE_LOG(LogScript, Error, "Script recursion too deep calling %s; call skipped", TCHAR_TO_UTF8(*Function->GetName()));
+    }
+    else
+    {
+        ++GScriptCallDepth;
+        ExecuteScript(NewStack);
+        --GScriptCallDepth;
+    }
+    DestroyLocals(Function, Frame);
+}
+
+/** Calls Function (native or script) with its arguments read from Stack's bytecode. */
+FORCEINLINE void CallFunction(UObject* Context, FFrame& Stack, RESULT_DECL, UFunction* Function)
+{
+    if (Function->HasAnyFunctionFlags(FUNC_Native))
+    {
+        if (RESULT_PARAM || Function->ReturnValueOffset == MAX_uint16)
+        {
+            Function->Invoke(Context, Stack, RESULT_PARAM);
+            return;
+        }
+        // The caller ignores the value: the thunk still needs initialised storage of the right type.
+        FProperty* const ReturnProperty = Function->GetReturnProperty();
+        VX_ALLOCA_ALIGNED(Temporary, ReturnProperty->GetSize());
+        FMemory::Memzero(Temporary, ReturnProperty->GetSize());
+        ReturnProperty->InitializeValue(Temporary);
+        Function->Invoke(Context, Stack, Temporary);
+        ReturnProperty->DestroyValue(Temporary);
+    }
+    else
+    {
+        CallScriptFunction(Context, Stack, RESULT_PARAM, Function);
+    }
+}
+
+// ----- opcode handlers -----
+
+DEFINE_FUNCTION(execBadToken)
+{
+    static uint8 ReturnToken = EX_Return;
+    UE_LOG(LogScript, Error, "Bad script token 0x%02X in %s; script stopped", Stack.Code[-1],
+           Stack.Node ? TCHAR_TO_UTF8(*Stack.Node->GetName()) : "?");
+    Stack.Code = &ReturnToken;
+}
+
+FORCEINLINE void RecordVariable(FFrame& Stack, FProperty* Property, uint8* Address, RESULT_DECL)
+{
+    Stack.MostRecentProperty = Property;
+    Stack.MostRecentPropertyAddress = Address;
+    if (RESULT_PARAM)
+    {
+        Property->CopyCompleteValueToScriptVM(RESULT_PARAM, Address);
+    }
+}
+
+DEFINE_FUNCTION(execLocalVariable)
+{
+    FProperty* const Property = Stack.ReadProperty();
+    RecordVariable(Stack, Property, Property->ContainerPtrToValuePtr<uint8>(Stack.Locals), RESULT_PARAM);
+}
+
+DEFINE_FUNCTION(execInstanceVariable)
+{
+    FProperty* const Property = Stack.ReadProperty();
+    RecordVariable(Stack, Property, Property->ContainerPtrToValuePtr<uint8>(Context), RESULT_PARAM);
+}
+
+DEFINE_FUNCTION(execLocalOutVariable)
+{
+    FProperty* const Property = Stack.ReadProperty();
+    FOutParmRec* const Out = FindOutParm(Stack.OutParms, Property);
+    RecordVariable(Stack, Property, Out ? Out->PropAddr : Property->ContainerPtrToValuePtr<uint8>(Stack.Locals),
+                   RESULT_PARAM);
+}
+
+DEFINE_FUNCTION(execNothing)
+{
+}
+
+DEFINE_FUNCTION(execJump)
+{
+    const uint32 Offset = Stack.ReadWord();
+    Stack.Code = Stack.Node->Script.GetData() + Offset;
+}
+
+DEFINE_FUNCTION(execJumpIfNot)
+{
+    const uint32 Offset = Stack.ReadWord();
+    uint32 Value = 0;
+    Stack.Step(Context, &Value);
+    if (!Value)
+    {
+        Stack.Code = Stack.Node->Script.GetData() + Offset;
+    }
+}
+
+DEFINE_FUNCTION(execLet)
+{
+    FProperty* const Property = Stack.ReadProperty();
+    Stack.MostRecentProperty = nullptr;
+    Stack.MostRecentPropertyAddress = nullptr;
+    Stack.Step(Context, nullptr);
+    uint8* const Destination = Stack.MostRecentPropertyAddress;
+    if (Destination)
+    {
+        Stack.Step(Context, Destination);
+        return;
+    }
+    // Not an assignable destination; evaluate the value for its effects and drop it.
+    VX_ALLOCA_ALIGNED(Temporary, Property->GetSize());
+    FMemory::Memzero(Temporary, Property->GetSize());
+    Property->InitializeValue(Temporary);
+    Stack.Step(Context, Temporary);
+    Property->DestroyValue(Temporary);
+}
+
+/** The name of the function a call expression at Code calls, for diagnostics. */
+FString DescribeCall(const uint8* Code)
+{
+    const uint8 Token = *Code++;
+    if (Token == EX_FinalFunction)
+    {
+        UFunction* Function;
+        std::memcpy(&Function, Code, sizeof(Function));
+        return Function ? Function->GetName() : FString(TEXT("function"));
+    }
+    if (Token == EX_VirtualFunction)
+    {
+        FName Name;
+        std::memcpy(static_cast<void*>(&Name), Code, sizeof(FName));
+        return Name.ToString();
+    }
+    return FString(TEXT("function"));
+}
+
+DEFINE_FUNCTION(execContext)
+{
+    UObject* NewContext = nullptr;
+    Stack.Step(Context, &NewContext);
+    const uint32 Skip = Stack.ReadWord();
+    FProperty* const ResultProperty = Stack.ReadProperty();
+    if (NewContext)
+    {
+        Stack.Step(NewContext, RESULT_PARAM);
+        return;
+    }
+    UE_LOG(LogScript, Warning, "Accessed None trying to call %s", TCHAR_TO_UTF8(*DescribeCall(Stack.Code)));
+    Stack.Code += Skip;
+    if (ResultProperty && RESULT_PARAM)
+    {
+        ResultProperty->DestroyValue(RESULT_PARAM);
+        ResultProperty->InitializeValue(RESULT_PARAM);
+    }
+}
+
+DEFINE_FUNCTION(execFinalFunction)
+{
+    UFunction* const Function = Stack.ReadPointer<UFunction>();
+    CallFunction(Context, Stack, RESULT_PARAM, Function);
+}
+
+DEFINE_FUNCTION(execVirtualFunction)
+{
+    const FName Name = Stack.ReadName();
+    UFunction* const Function = Context->FindFunction(Name);
+    checkf(Function, "%s has no function %s", TCHAR_TO_UTF8(*Context->GetName()), TCHAR_TO_UTF8(*Name.ToString()));
+    CallFunction(Context, Stack, RESULT_PARAM, Function);
+}
+
+DEFINE_FUNCTION(execIntConst)
+{
+    const int32 Value = Stack.ReadInt<int32>();
+    if (RESULT_PARAM)
+    {
+        *static_cast<int32*>(RESULT_PARAM) = Value;
+    }
+}
+
+DEFINE_FUNCTION(execFloatConst)
+{
+    const float Value = Stack.ReadFloat();
+    if (RESULT_PARAM)
+    {
+        *static_cast<float*>(RESULT_PARAM) = Value;
+    }
+}
+
+DEFINE_FUNCTION(execDoubleConst)
+{
+    const double Value = Stack.ReadDouble();
+    if (RESULT_PARAM)
+    {
+        *static_cast<double*>(RESULT_PARAM) = Value;
+    }
+}
+
+DEFINE_FUNCTION(execStringConst)
+{
+    const char* const Text = reinterpret_cast<const char*>(Stack.Code);
+    const size_t Length = std::strlen(Text);
+    Stack.Code += Length + 1;
+    if (RESULT_PARAM)
+    {
+        *static_cast<FString*>(RESULT_PARAM) = StringFromUTF8(std::string_view(Text, Length));
+    }
+}
+
+DEFINE_FUNCTION(execNameConst)
+{
+    const FName Value = Stack.ReadName();
+    if (RESULT_PARAM)
+    {
+        *static_cast<FName*>(RESULT_PARAM) = Value;
+    }
+}
+
+DEFINE_FUNCTION(execByteConst)
+{
+    const uint8 Value = *Stack.Code++;
+    if (RESULT_PARAM)
+    {
+        *static_cast<uint8*>(RESULT_PARAM) = Value;
+    }
+}
+
+DEFINE_FUNCTION(execTrue)
+{
+    if (RESULT_PARAM)
+    {
+        *static_cast<bool*>(RESULT_PARAM) = true;
+    }
+}
+
+DEFINE_FUNCTION(execFalse)
+{
+    if (RESULT_PARAM)
+    {
+        *static_cast<bool*>(RESULT_PARAM) = false;
+    }
+}
+
+DEFINE_FUNCTION(execNoObject)
+{
+    if (RESULT_PARAM)
+    {
+        *static_cast<UObject**>(RESULT_PARAM) = nullptr;
+    }
+}
+
+DEFINE_FUNCTION(execSelf)
+{
+    if (RESULT_PARAM)
+    {
+        *static_cast<UObject**>(RESULT_PARAM) = Stack.Object;
+    }
+}
+
+DEFINE_FUNCTION(execVectorConst)
+{
+    const double X = Stack.ReadDouble();
+    const double Y = Stack.ReadDouble();
+    const double Z = Stack.ReadDouble();
+    if (RESULT_PARAM)
+    {
+        *static_cast<FVector*>(RESULT_PARAM) = FVector(X, Y, Z);
+    }
+}
+
+DEFINE_FUNCTION(execVector2DConst)
+{
+    const double X = Stack.ReadDouble();
+    const double Y = Stack.ReadDouble();
+    if (RESULT_PARAM)
+    {
+        *static_cast<FVector2D*>(RESULT_PARAM) = FVector2D(X, Y);
+    }
+}
+
+DEFINE_FUNCTION(execAddMulticastDelegate)
+{
+    UObject* Target = nullptr;
+    Stack.Step(Context, &Target);
+    FMulticastInlineDelegateProperty* const Property = Stack.ReadPointer<FMulticastInlineDelegateProperty>();
+    const FName FunctionName = Stack.ReadName();
+    if (!Target)
+    {
+        UE_LOG(LogScript, Warning, "Accessed None trying to bind %s to %s", TCHAR_TO_UTF8(*FunctionName.ToString()),
+               TCHAR_TO_UTF8(*Property->GetName()));
+        return;
+    }
+    FScriptDelegate Binding;
+    Binding.BindUFunction(Stack.Object, FunctionName);
+    Property->ContainerPtrToValuePtr<FMulticastScriptDelegate>(Target)->AddUnique(Binding);
+}
+
+DEFINE_FUNCTION(execPrint)
+{
+    const uint8 Count = *Stack.Code++;
+    FString Line;
+    for (uint8 Index = 0; Index < Count; ++Index)
+    {
+        Stack.MostRecentProperty = nullptr;
+        Stack.MostRecentPropertyAddress = nullptr;
+        Stack.Step(Context, nullptr);
+        if (Index > 0)
+        {
+            Line += TEXT(' ');
+        }
+        if (Stack.MostRecentProperty && Stack.MostRecentPropertyAddress)
+        {
+            Stack.MostRecentProperty->ExportTextItem(Line, Stack.MostRecentPropertyAddress);
+        }
+    }
+    Line += TEXT('\n');
+    const FTCHARToUTF8 Utf8(*Line);
+    std::fwrite(Utf8.Get(), 1, Utf8.Length(), stdout);
+    std::fflush(stdout);
+}
+
+DEFINE_FUNCTION(execCountDown)
+{
+    Stack.MostRecentPropertyAddress = nullptr;
+    Stack.Step(Context, nullptr);
+    int32* const Counter = reinterpret_cast<int32*>(Stack.MostRecentPropertyAddress);
+    const bool bMore = Counter && *Counter > 0;
+    if (bMore)
+    {
+        --*Counter;
+    }
+    if (RESULT_PARAM)
+    {
+        *static_cast<bool*>(RESULT_PARAM) = bMore;
+    }
+}
+
+constexpr std::array<FNativeFuncPtr, 256> MakeNativesTable()
+{
+    std::array<FNativeFuncPtr, 256> Table{};
+    for (FNativeFuncPtr& Entry : Table)
+    {
+        Entry = &execBadToken;
+    }
+    Table[EX_LocalVariable] = &execLocalVariable;
+    Table[EX_InstanceVariable] = &execInstanceVariable;
+    Table[EX_LocalOutVariable] = &execLocalOutVariable;
+    Table[EX_Nothing] = &execNothing;
+    Table[EX_EndFunctionParms] = &execNothing;
+    Table[EX_Return] = &execNothing;
+    Table[EX_Jump] = &execJump;
+    Table[EX_JumpIfNot] = &execJumpIfNot;
+    Table[EX_Let] = &execLet;
+    Table[EX_Context] = &execContext;
+    Table[EX_FinalFunction] = &execFinalFunction;
+    Table[EX_VirtualFunction] = &execVirtualFunction;
+    Table[EX_IntConst] = &execIntConst;
+    Table[EX_FloatConst] = &execFloatConst;
+    Table[EX_DoubleConst] = &execDoubleConst;
+    Table[EX_StringConst] = &execStringConst;
+    Table[EX_NameConst] = &execNameConst;
+    Table[EX_ByteConst] = &execByteConst;
+    Table[EX_True] = &execTrue;
+    Table[EX_False] = &execFalse;
+    Table[EX_NoObject] = &execNoObject;
+    Table[EX_Self] = &execSelf;
+    Table[EX_VectorConst] = &execVectorConst;
+    Table[EX_Vector2DConst] = &execVector2DConst;
+    Table[EX_AddMulticastDelegate] = &execAddMulticastDelegate;
+    Table[EX_Print] = &execPrint;
+    Table[EX_CountDown] = &execCountDown;
+    return Table;
+}
+
+/** Reports what running script frames hold so a collection during a `wait` keeps it. */
+void CollectScriptFrameReferences(FReferenceCollector& Collector)
+{
+    for (FFrame* Frame = GTopScriptFrame; Frame; Frame = Frame->PreviousScriptFrame)
+    {
+        if (Frame->Object)
+        {
+            Collector.AddReferencedObject(Frame->Object);
+        }
+        for (FProperty* Property = static_cast<FProperty*>(Frame->Node->ChildProperties); Property;
+             Property = NextProperty(Property))
+        {
+            // Out parameters live in the caller's storage, which the caller reports.
+            if (!Property->HasAnyPropertyFlags(CPF_OutParm) && Property->ContainsObjectReference())
+            {
+                Property->CollectReferences(Property->ContainerPtrToValuePtr<uint8>(Frame->Locals), Collector);
+            }
+        }
+    }
+}
+} // namespace
+
+constinit std::array<FNativeFuncPtr, 256> GNatives = MakeNativesTable();
+
+uint8 GRegisterNative(const int32 Token, const FNativeFuncPtr Func)
+{
+    checkf(Token >= 0 && Token < 256, "opcode %d out of range", Token);
+    GNatives[Token] = Func;
+    return static_cast<uint8>(Token);
+}
+
+FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InPrevious,
+               FField* InPropertyChainForCompiledIn)
+    : Node(InNode)
+    , Object(InObject)
+    , Code(InNode && InNode->Script.Num() > 0 ? InNode->Script.GetData() : nullptr)
+    , Locals(static_cast<uint8*>(InLocals))
+    , PreviousFrame(InPrevious)
+    , PropertyChainForCompiledIn(InPropertyChainForCompiledIn)
+{
+}
+
+void FFrame::StepExplicitParameter(void* Result)
+{
+    FProperty* const Property = static_cast<FProperty*>(PropertyChainForCompiledIn);
+    checkf(Property, "a native thunk read more parameters than %s has",
+           Node ? TCHAR_TO_UTF8(*Node->GetName()) : "its function");
+    PropertyChainForCompiledIn = Property->Next;
+    MostRecentProperty = Property;
+    if (Property->HasAnyPropertyFlags(CPF_OutParm))
+    {
+        FOutParmRec* const Out = FindOutParm(OutParms, Property);
+        MostRecentPropertyAddress = Out ? Out->PropAddr : Property->ContainerPtrToValuePtr<uint8>(Locals);
+        return;
+    }
+    MostRecentPropertyAddress = Property->ContainerPtrToValuePtr<uint8>(Locals);
+    if (Result)
+    {
+        Property->CopyCompleteValueToScriptVM(Result, MostRecentPropertyAddress);
+    }
+}
+
+FFrame* FFrame::GetTopScriptFrame()
+{
+    return GTopScriptFrame;
+}
+
+void FFrame::PushScriptFrame()
+{
+    static const bool bHookInstalled = [] {
+        FGCRootHooks::Add(&CollectScriptFrameReferences);
+        return true;
+    }();
+    (void)bHookInstalled;
+    PreviousScriptFrame = GTopScriptFrame;
+    GTopScriptFrame = this;
+}
+
+void FFrame::PopScriptFrame()
+{
+    GTopScriptFrame = PreviousScriptFrame;
+    PreviousScriptFrame = nullptr;
+}
+
+void UObject::ProcessEvent(UFunction* Function, void* Parms)
+{
+    if (!Function)
+    {
+        return;
+    }
+    uint8* Block = static_cast<uint8*>(Parms);
+    const bool bOwnBlock = !Block && Function->ParmsSize > 0;
+    if (bOwnBlock)
+    {
+        // Called without a parameter block: the parameters take their defaults.
+        VX_ALLOCA_ALIGNED(OwnBlock, Function->ParmsSize);
+        Block = OwnBlock;
+        FMemory::Memzero(Block, Function->ParmsSize);
+        for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties); Property && IsParameter(Property);
+             Property = NextProperty(Property))
+        {
+            Property->InitializeValue(Property->ContainerPtrToValuePtr<uint8>(Block));
+        }
+    }
+
+    if (Function->HasAnyFunctionFlags(FUNC_Native))
+    {
+        FFrame NewStack(this, Function, Block, nullptr, Function->ChildProperties);
+        FOutParmRec** LastOut = &NewStack.OutParms;
+        for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties); Property && IsParameter(Property);
+             Property = NextProperty(Property))
+        {
+            if (Property->HasAnyPropertyFlags(CPF_OutParm))
+            {
+                FOutParmRec* Out = static_cast<FOutParmRec*>(alloca(sizeof(FOutParmRec)));
+                Out->Property = Property;
+                Out->PropAddr = Property->ContainerPtrToValuePtr<uint8>(Block);
+                Out->NextOutParm = nullptr;
+                *LastOut = Out;
+                LastOut = &Out->NextOutParm;
+            }
+        }
+        void* const Result = Function->ReturnValueOffset != MAX_uint16 ? Block + Function->ReturnValueOffset : nullptr;
+        Function->Invoke(this, NewStack, Result);
+    }
+    else
+    {
+        VX_ALLOCA_ALIGNED(Frame, Function->GetPropertiesSize());
+        InitializeLocals(Function, Frame);
+        FFrame NewStack(this, Function, Frame, nullptr);
+        FOutParmRec** LastOut = &NewStack.OutParms;
+        for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties); Property && IsParameter(Property);
+             Property = NextProperty(Property))
+        {
+            uint8* const Caller = Property->ContainerPtrToValuePtr<uint8>(Block);
+            if (Property->HasAnyPropertyFlags(CPF_OutParm))
+            {
+                // Script writes out parameters and the return value straight into the caller's block.
+                FOutParmRec* Out = static_cast<FOutParmRec*>(alloca(sizeof(FOutParmRec)));
+                Out->Property = Property;
+                Out->PropAddr = Caller;
+                Out->NextOutParm = nullptr;
+                *LastOut = Out;
+                LastOut = &Out->NextOutParm;
+            }
+            else
+            {
+                Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<uint8>(Frame), Caller);
+            }
+        }
+        if (NewStack.Code)
+        {
+            if (GScriptCallDepth >= MaxScriptCallDepth)
+            {
+                UE_LOG(LogScript, Error, "Script recursion too deep calling %s; call skipped",
+                       TCHAR_TO_UTF8(*Function->GetName()));
+            }
+            else
+            {
+                ++GScriptCallDepth;
+                ExecuteScript(NewStack);
+                --GScriptCallDepth;
+            }
+        }
+        DestroyLocals(Function, Frame);
+    }
+
+    if (bOwnBlock)
+    {
+        for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties); Property && IsParameter(Property);
+             Property = NextProperty(Property))
+        {
+            Property->DestroyValue(Property->ContainerPtrToValuePtr<uint8>(Block));
+        }
+    }
+}

@@ -1,0 +1,745 @@
+#include "UObject/Object.h"
+
+#include "HAL/UnrealMemory.h"
+#include "Logging/LogMacros.h"
+#include "ObjectInternals.h"
+#include "UObject/Class.h"
+#include "UObject/CodeGen.h"
+#include "UObject/CompiledInRegistry.h"
+#include "UObject/GCObject.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectArray.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectThreadContext.h"
+#include "UObject/UnrealType.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace UE::CoreUObject::Private
+{
+namespace
+{
+struct FNameKeyHash
+{
+    size_t operator()(const FName& Name) const { return GetTypeHash(Name); }
+};
+
+// Objects by name; each bucket holds every object of that name (any outer, any class).
+struct FObjectHash
+{
+    std::mutex Lock;
+    std::unordered_map<FName, std::vector<UObject*>, FNameKeyHash> ByName;
+};
+
+FObjectHash& GetObjectHash()
+{
+    // Never destroyed: objects may be unhashed during static destruction.
+    static FObjectHash* Hash = new FObjectHash();
+    return *Hash;
+}
+
+bool GObjectSystemShutDown = false;
+
+bool IsPackageObject(const UObject* Object)
+{
+    return Object && Object->GetClass() && Object->GetClass()->IsChildOf(UPackage::StaticClass());
+}
+
+bool ClassMatches(const UObject* Object, const UClass* Class)
+{
+    return !Class || Object->IsA(Class);
+}
+}
+
+std::recursive_mutex& GetRegistrationLock()
+{
+    static std::recursive_mutex* Lock = new std::recursive_mutex();
+    return *Lock;
+}
+
+void HashObject(UObject* Object)
+{
+    FObjectHash& Hash = GetObjectHash();
+    std::lock_guard<std::mutex> Guard(Hash.Lock);
+    Hash.ByName[Object->GetFName()].push_back(Object);
+}
+
+void UnhashObject(UObject* Object)
+{
+    FObjectHash& Hash = GetObjectHash();
+    std::lock_guard<std::mutex> Guard(Hash.Lock);
+    auto It = Hash.ByName.find(Object->GetFName());
+    if (It == Hash.ByName.end())
+    {
+        return;
+    }
+    std::vector<UObject*>& Bucket = It->second;
+    Bucket.erase(std::remove(Bucket.begin(), Bucket.end(), Object), Bucket.end());
+    if (Bucket.empty())
+    {
+        Hash.ByName.erase(It);
+    }
+}
+
+UObject* FindObjectInHash(const UClass* Class, const UObject* Outer, FName Name, bool bExactOuter)
+{
+    FObjectHash& Hash = GetObjectHash();
+    std::lock_guard<std::mutex> Guard(Hash.Lock);
+    auto It = Hash.ByName.find(Name);
+    if (It == Hash.ByName.end())
+    {
+        return nullptr;
+    }
+    for (UObject* Object : It->second)
+    {
+        if ((bExactOuter || Outer) && Object->GetOuter() != Outer)
+        {
+            continue;
+        }
+        if (Object->HasAnyInternalFlags(EInternalObjectFlags::Unreachable) || !ClassMatches(Object, Class))
+        {
+            continue;
+        }
+        return Object;
+    }
+    return nullptr;
+}
+
+void FindObjectsWithName(FName Name, TArray<UObject*>& Out)
+{
+    FObjectHash& Hash = GetObjectHash();
+    std::lock_guard<std::mutex> Guard(Hash.Lock);
+    auto It = Hash.ByName.find(Name);
+    if (It != Hash.ByName.end())
+    {
+        for (UObject* Object : It->second)
+        {
+            if (!Object->HasAnyInternalFlags(EInternalObjectFlags::Unreachable))
+            {
+                Out.Add(Object);
+            }
+        }
+    }
+}
+
+// Properties of run-time (non-native) classes live past the C++ object; the object layer owns their values.
+template<class FuncType>
+static void ForEachScriptOwnedProperty(UClass* Class, FuncType Func)
+{
+    for (UClass* Current = Class; Current && !Current->HasAnyClassFlags(CLASS_Native); Current = Current->GetSuperClass())
+    {
+        for (FField* Field = Current->ChildProperties; Field; Field = Field->Next)
+        {
+            Func(static_cast<FProperty*>(Field));
+        }
+    }
+}
+
+void DestroyObjectMemory(UObject* Object)
+{
+    UnhashObject(Object);
+    if (UClass* Class = Object->GetClass())
+    {
+        ForEachScriptOwnedProperty(Class, [Object](FProperty* Property) { Property->DestroyValue_InContainer(Object); });
+    }
+    const int32 Index = FObjectInternals::GetIndex(Object);
+    Object->~UObject();
+    GUObjectArray.FreeIndex(Index);
+    FMemory::Free(Object);
+}
+
+void DestroyObjects(const TArray<UObject*>& Objects)
+{
+    for (UObject* Object : Objects)
+    {
+        Object->SetFlags(RF_BeginDestroyed);
+        Object->BeginDestroy();
+    }
+    for (UObject* Object : Objects)
+    {
+        Object->SetFlags(RF_FinishDestroyed);
+        Object->FinishDestroy();
+    }
+
+    // An object's class (and the class's properties) must outlive it, so reflection objects go last.
+    enum EPhase
+    {
+        Instance,
+        Package,
+        Field,
+        Class,
+        ClassOfClasses,
+        NumPhases
+    };
+    UClass* const ClassOfClasses = UClass::StaticClass();
+    UClass* const FieldClass = UField::StaticClass();
+    UClass* const PackageClass = UPackage::StaticClass();
+    TArray<UObject*> Phases[NumPhases];
+    for (UObject* Object : Objects)
+    {
+        EPhase Phase = Instance;
+        if (Object == ClassOfClasses)
+        {
+            Phase = ClassOfClasses;
+        }
+        else if (Object->IsA(ClassOfClasses))
+        {
+            Phase = Class;
+        }
+        else if (Object->IsA(FieldClass))
+        {
+            Phase = Field;
+        }
+        else if (Object->IsA(PackageClass))
+        {
+            Phase = Package;
+        }
+        Phases[Phase].Add(Object);
+    }
+    for (TArray<UObject*>& Phase : Phases)
+    {
+        for (UObject* Object : Phase)
+        {
+            DestroyObjectMemory(Object);
+        }
+    }
+}
+
+bool IsObjectSystemShutDown()
+{
+    return GObjectSystemShutDown;
+}
+
+void* GetInitializerObject(const FObjectInitializer& X)
+{
+    return X.GetObj();
+}
+
+bool IsClassChildOf(const UClass* Class, const UClass* Base)
+{
+    return Class && Class->IsChildOf(Base);
+}
+}
+
+using namespace UE::CoreUObject::Private;
+
+// The initializers of the objects under construction on this thread, innermost last.
+struct FObjectInitializerStack
+{
+    static std::vector<FObjectInitializer*>& Get()
+    {
+        thread_local std::vector<FObjectInitializer*> Stack;
+        return Stack;
+    }
+};
+
+FObjectInitializer::FObjectInitializer(UObject* InObj, UClass* InClass, UObject* InOuter, FName InName,
+                                       EObjectFlags InFlags, int32 InInternalIndex)
+    : Obj(InObj), Class(InClass), Outer(InOuter), Name(InName), Flags(InFlags), InternalIndex(InInternalIndex)
+{
+}
+
+FObjectInitializer& FObjectInitializer::Get()
+{
+    FObjectInitializer* Top = GetIfAny();
+    checkf(Top, "a UObject is constructed outside NewObject");
+    return *Top;
+}
+
+FObjectInitializer* FObjectInitializer::GetIfAny()
+{
+    std::vector<FObjectInitializer*>& Stack = FObjectInitializerStack::Get();
+    return Stack.empty() ? nullptr : Stack.back();
+}
+
+namespace
+{
+// Pushes an initializer for the duration of a constructor call.
+struct FScopedInitializer
+{
+    explicit FScopedInitializer(FObjectInitializer& Initializer) { FObjectInitializerStack::Get().push_back(&Initializer); }
+    ~FScopedInitializer() { FObjectInitializerStack::Get().pop_back(); }
+};
+}
+
+UObject::UObject()
+{
+    InitFromInitializer(FObjectInitializer::Get());
+}
+
+UObject::UObject(const FObjectInitializer& Initializer)
+{
+    InitFromInitializer(Initializer);
+}
+
+void UObject::InitFromInitializer(const FObjectInitializer& Initializer)
+{
+    checkf(Initializer.GetObj() == this, "a UObject is constructed outside NewObject");
+    ObjectFlags = Initializer.GetFlags();
+    InternalIndex = Initializer.GetInternalIndex();
+    ClassPrivate = Initializer.GetClass();
+    NamePrivate = Initializer.GetName();
+    OuterPrivate = Initializer.GetOuter();
+}
+
+UObject::~UObject() = default;
+
+static FClassRegistrationInfo Z_Registration_Info_UClass_UObject;
+
+UClass* UObject::GetPrivateStaticClass()
+{
+    if (UClass* Existing = LoadSingleton(Z_Registration_Info_UClass_UObject.InnerSingleton))
+    {
+        return Existing;
+    }
+    GetPrivateStaticClassBody(StaticPackage(), TEXT("Object"), Z_Registration_Info_UClass_UObject.InnerSingleton,
+                              &UObject::StaticRegisterNativesUObject, sizeof(UObject), alignof(UObject),
+                              &UObject::__DefaultConstructor, nullptr);
+    return Z_Registration_Info_UClass_UObject.InnerSingleton;
+}
+
+UClass* UObject::StaticClass()
+{
+    return GetPrivateStaticClass();
+}
+
+const TCHAR* UObject::StaticPackage()
+{
+    return TEXT("/Script/CoreUObject");
+}
+
+void UObject::__DefaultConstructor(const FObjectInitializer& X)
+{
+    new (X.GetObj()) UObject(X);
+}
+
+UClass* Z_Construct_UClass_UObject_NoRegister()
+{
+    return UObject::StaticClass();
+}
+
+UClass* Z_Construct_UClass_UObject()
+{
+    if (!Z_Registration_Info_UClass_UObject.OuterSingleton)
+    {
+        static const UECodeGen_Private::FClassParams ClassParams = {
+            &UObject::StaticClass, nullptr, 0, nullptr, 0, nullptr, 0,
+            CLASS_Native | CLASS_Intrinsic | CLASS_MatchedSerializers};
+        UECodeGen_Private::ConstructUClass(Z_Registration_Info_UClass_UObject.OuterSingleton, ClassParams);
+    }
+    return Z_Registration_Info_UClass_UObject.OuterSingleton;
+}
+
+template<>
+UClass* StaticClass<UObject>()
+{
+    return UObject::StaticClass();
+}
+
+FString UObject::GetName() const
+{
+    return NamePrivate.ToString();
+}
+
+UPackage* UObject::GetPackage() const
+{
+    const UObject* Top = this;
+    while (Top->OuterPrivate)
+    {
+        Top = Top->OuterPrivate;
+    }
+    return static_cast<UPackage*>(const_cast<UObject*>(Top));
+}
+
+FString UObject::GetPathName() const
+{
+    if (!OuterPrivate)
+    {
+        return GetName();
+    }
+    FString Result = OuterPrivate->GetPathName();
+    // A subobject of a top-level object is separated by ':', every other level by '.'.
+    const bool bSubobject = OuterPrivate->OuterPrivate && !IsPackageObject(OuterPrivate) && IsPackageObject(OuterPrivate->OuterPrivate);
+    Result.AppendChar(bSubobject ? u':' : u'.');
+    Result += GetName();
+    return Result;
+}
+
+FString UObject::GetFullName() const
+{
+    FString Result = ClassPrivate ? ClassPrivate->GetName() : FString(TEXT("None"));
+    Result.AppendChar(u' ');
+    Result += GetPathName();
+    return Result;
+}
+
+bool UObject::IsA(const UClass* SomeBase) const
+{
+    return ClassPrivate && SomeBase && ClassPrivate->IsChildOf(SomeBase);
+}
+
+bool UObject::HasAnyInternalFlags(EInternalObjectFlags Flags) const
+{
+    const FUObjectItem* Item = GUObjectArray.IndexToObject(InternalIndex);
+    return Item && Item->HasAnyFlags(Flags);
+}
+
+void UObject::AtomicallySetInternalFlags(EInternalObjectFlags Flags) const
+{
+    if (FUObjectItem* Item = GUObjectArray.IndexToObject(InternalIndex))
+    {
+        Item->SetFlags(Flags);
+    }
+}
+
+void UObject::AtomicallyClearInternalFlags(EInternalObjectFlags Flags) const
+{
+    if (FUObjectItem* Item = GUObjectArray.IndexToObject(InternalIndex))
+    {
+        Item->ClearFlags(Flags);
+    }
+}
+
+void UObject::AddToRoot()
+{
+    AtomicallySetInternalFlags(EInternalObjectFlags::RootSet);
+}
+
+void UObject::RemoveFromRoot()
+{
+    AtomicallyClearInternalFlags(EInternalObjectFlags::RootSet);
+}
+
+bool UObject::IsRooted() const
+{
+    return HasAnyInternalFlags(EInternalObjectFlags::RootSet);
+}
+
+bool UObject::IsValidLowLevel() const
+{
+    const FUObjectItem* Item = GUObjectArray.IndexToObject(InternalIndex);
+    return Item && Item->GetObject() == this && ClassPrivate != nullptr;
+}
+
+void UObject::PostInitProperties()
+{
+}
+
+void UObject::BeginDestroy()
+{
+}
+
+void UObject::FinishDestroy()
+{
+}
+
+UWorld* UObject::GetWorld() const
+{
+    return OuterPrivate ? OuterPrivate->GetWorld() : nullptr;
+}
+
+void UObject::AddReferencedObjects(FReferenceCollector& Collector)
+{
+}
+
+UFunction* UObject::FindFunction(FName InName) const
+{
+    return ClassPrivate ? ClassPrivate->FindFunctionByName(InName) : nullptr;
+}
+
+UFunction* UObject::FindFunctionChecked(FName InName) const
+{
+    UFunction* Function = FindFunction(InName);
+    checkf(Function, "function %s not found on %s", TCHAR_TO_UTF8(*InName.ToString()), TCHAR_TO_UTF8(*GetFullName()));
+    return Function;
+}
+
+// Creating objects.
+
+namespace
+{
+FName MakeUniqueObjectName(UObject* Outer, UClass* Class)
+{
+    const FString Base = Class->GetName();
+    for (;;)
+    {
+        FString Candidate = Base;
+        Candidate.AppendChar(u'_');
+        Candidate += FString::FromInt(Class->AllocateNameNumber());
+        const FName Name(Candidate);
+        if (!FindObjectInHash(nullptr, Outer, Name, true))
+        {
+            return Name;
+        }
+    }
+}
+}
+
+UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& Params)
+{
+    UClass* Class = const_cast<UClass*>(Params.Class);
+    checkf(Class, "StaticConstructObject_Internal: no class");
+    if (GObjectSystemShutDown)
+    {
+        return nullptr;
+    }
+    // A worker must not make objects while a collection runs on the game thread.
+    std::optional<FGCScopeGuard> GCGuard;
+    const bool bOffGameThread = !IsInGameThreadForObjects();
+    if (bOffGameThread)
+    {
+        GCGuard.emplace();
+    }
+
+    UObject* Outer = Params.Outer;
+    if (!Outer && !Class->IsChildOf(UPackage::StaticClass()))
+    {
+        Outer = GetTransientPackage();
+    }
+    if (Class->HasAnyClassFlags(CLASS_Abstract) && !(Params.SetFlags & RF_ClassDefaultObject))
+    {
+        UE_LOG(LogObject, Error, "cannot make an object of abstract class %s", TCHAR_TO_UTF8(*Class->GetName()));
+        return nullptr;
+    }
+    FName Name = Params.Name;
+    if (Name.IsNone())
+    {
+        Name = MakeUniqueObjectName(Outer, Class);
+    }
+    else if (FindObjectInHash(nullptr, Outer, Name, true))
+    {
+        UE_LOG(LogObject, Error, "an object named %s already exists in %s", TCHAR_TO_UTF8(*Name.ToString()),
+               Outer ? TCHAR_TO_UTF8(*Outer->GetPathName()) : "(no outer)");
+        return nullptr;
+    }
+
+    const int32 Size = std::max<int32>(Class->GetPropertiesSize(), static_cast<int32>(sizeof(UObject)));
+    const int32 Alignment = std::max<int32>(Class->GetMinAlignment(), static_cast<int32>(alignof(UObject)));
+    void* Memory = FMemory::Malloc(static_cast<SIZE_T>(Size), static_cast<uint32>(Alignment));
+    FMemory::Memzero(Memory, static_cast<SIZE_T>(Size));
+    UObject* Object = static_cast<UObject*>(Memory);
+
+    const EObjectFlags Flags = Params.SetFlags & ~RF_MarkAsRootSet;
+    EInternalObjectFlags InternalFlags = EInternalObjectFlags::None;
+    if (bOffGameThread)
+    {
+        InternalFlags |= EInternalObjectFlags::Async;
+    }
+    if (Params.SetFlags & RF_MarkAsRootSet)
+    {
+        InternalFlags |= EInternalObjectFlags::RootSet;
+    }
+    const int32 Index = GUObjectArray.AllocateIndex(Object, InternalFlags);
+
+    FObjectInitializer Initializer(Object, Class, Outer, Name, Flags, Index);
+    {
+        FScopedInitializer Scope(Initializer);
+        UClass::ClassConstructorType Constructor = Class->ClassConstructor ? Class->ClassConstructor : &UObject::__DefaultConstructor;
+        Constructor(Initializer);
+    }
+
+    // Values of run-time class properties start as the default object's (or as defaults for the default object).
+    UObject* DefaultObject = (Flags & RF_ClassDefaultObject) ? nullptr : Class->GetDefaultObject(false);
+    ForEachScriptOwnedProperty(Class, [Object, DefaultObject](FProperty* Property) {
+        Property->InitializeValue_InContainer(Object);
+        if (DefaultObject)
+        {
+            Property->CopyCompleteValue_InContainer(Object, DefaultObject);
+        }
+    });
+
+    HashObject(Object);
+    Object->PostInitProperties();
+    return Object;
+}
+
+UPackage* GetTransientPackage()
+{
+    static UPackage* TransientPackage = nullptr;
+    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    if (!TransientPackage && !GObjectSystemShutDown)
+    {
+        TransientPackage = CreatePackage(TEXT("/Engine/Transient"));
+        TransientPackage->AddToRoot();
+    }
+    return GObjectSystemShutDown ? nullptr : TransientPackage;
+}
+
+UPackage* CreatePackage(const TCHAR* PackageName)
+{
+    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    if (UPackage* Existing = FindPackage(PackageName))
+    {
+        return Existing;
+    }
+    return NewObject<UPackage>(nullptr, UPackage::StaticClass(), FName(PackageName), RF_Public);
+}
+
+UPackage* FindPackage(const TCHAR* PackageName)
+{
+    return static_cast<UPackage*>(FindObjectInHash(UPackage::StaticClass(), nullptr, FName(PackageName), true));
+}
+
+UObject* StaticFindObjectFast(UClass* Class, UObject* Outer, FName Name)
+{
+    if (Name.IsNone())
+    {
+        return nullptr;
+    }
+    return FindObjectInHash(Class, Outer, Name, false);
+}
+
+UObject* StaticFindObject(UClass* Class, UObject* Outer, const TCHAR* Name)
+{
+    if (!Name || !*Name)
+    {
+        return nullptr;
+    }
+    FString Path(Name);
+    if (Outer)
+    {
+        // A dotted name inside an outer walks down from it.
+        TArray<FString> Parts;
+        Path.ParseIntoArray(Parts, TEXT("."), true);
+        UObject* Current = Outer;
+        for (int32 Index = 0; Current && Index < Parts.Num(); ++Index)
+        {
+            const bool bLast = Index == Parts.Num() - 1;
+            Current = FindObjectInHash(bLast ? Class : nullptr, Current, FName(Parts[Index]), true);
+        }
+        return Current;
+    }
+
+    int32 DotIndex = INDEX_NONE;
+    int32 ColonIndex = INDEX_NONE;
+    Path.FindChar(u'.', DotIndex);
+    Path.FindChar(u':', ColonIndex);
+    if (DotIndex == INDEX_NONE && ColonIndex == INDEX_NONE)
+    {
+        if (UPackage* Package = FindPackage(*Path))
+        {
+            if (!Class || Package->IsA(Class))
+            {
+                return Package;
+            }
+        }
+        return FindObjectInHash(Class, nullptr, FName(Path), false);
+    }
+
+    // "/Script/Pkg.Outer:Inner.Deeper": the package, then each level.
+    const int32 Split = (DotIndex == INDEX_NONE) ? ColonIndex : (ColonIndex == INDEX_NONE ? DotIndex : std::min(DotIndex, ColonIndex));
+    UObject* Current = FindPackage(*Path.Left(Split));
+    FString Rest = Path.RightChop(Split + 1);
+    Rest.ReplaceInline(TEXT(":"), TEXT("."));
+    TArray<FString> Parts;
+    Rest.ParseIntoArray(Parts, TEXT("."), true);
+    for (int32 Index = 0; Current && Index < Parts.Num(); ++Index)
+    {
+        const bool bLast = Index == Parts.Num() - 1;
+        Current = FindObjectInHash(bLast ? Class : nullptr, Current, FName(Parts[Index]), true);
+    }
+    return Current;
+}
+
+void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Out)
+{
+    const int32 Num = GUObjectArray.GetObjectArrayNum();
+    for (int32 Index = 0; Index < Num; ++Index)
+    {
+        const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+        UObject* Object = Item ? Item->GetObject() : nullptr;
+        if (Object && !Item->IsUnreachable() && Object->GetClass() && Object->GetOuter() == Outer)
+        {
+            Out.Add(Object);
+        }
+    }
+}
+
+void GetObjectsOfClass(const UClass* Class, TArray<UObject*>& Out)
+{
+    const int32 Num = GUObjectArray.GetObjectArrayNum();
+    for (int32 Index = 0; Index < Num; ++Index)
+    {
+        const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+        UObject* Object = Item ? Item->GetObject() : nullptr;
+        if (Object && !Item->IsUnreachable() && Object->IsA(Class))
+        {
+            Out.Add(Object);
+        }
+    }
+}
+
+namespace
+{
+template<class T>
+T* FindReflectionObjectByName(const FString& NameWithoutPrefix, const TCHAR* Prefixes)
+{
+    TArray<UObject*> Found;
+    FindObjectsWithName(FName(NameWithoutPrefix), Found);
+    for (UObject* Object : Found)
+    {
+        if (Object->IsA(T::StaticClass()))
+        {
+            return static_cast<T*>(Object);
+        }
+    }
+    // A name given with its C++ prefix ("UVX_Math", "FVector").
+    if (NameWithoutPrefix.Len() > 1 && Prefixes)
+    {
+        for (const TCHAR* Prefix = Prefixes; *Prefix; ++Prefix)
+        {
+            if (NameWithoutPrefix[0] == *Prefix)
+            {
+                return FindReflectionObjectByName<T>(NameWithoutPrefix.RightChop(1), nullptr);
+            }
+        }
+    }
+    return nullptr;
+}
+}
+
+UClass* FindClassByName(const FString& NameWithoutPrefix)
+{
+    return FindReflectionObjectByName<UClass>(NameWithoutPrefix, TEXT("UA"));
+}
+
+UScriptStruct* FindStructByName(const FString& NameWithoutPrefix)
+{
+    return FindReflectionObjectByName<UScriptStruct>(NameWithoutPrefix, TEXT("F"));
+}
+
+UEnum* FindEnumByName(const FString& Name)
+{
+    return FindReflectionObjectByName<UEnum>(Name, nullptr);
+}
+
+void ShutdownObjectSystem()
+{
+    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    if (GObjectSystemShutDown)
+    {
+        return;
+    }
+    GObjectSystemShutDown = true;
+
+    TArray<UObject*> Objects;
+    {
+        std::lock_guard<std::mutex> ArrayGuard(GUObjectArray.GetLock());
+        const int32 Num = GUObjectArray.GetObjectArrayNum();
+        for (int32 Index = 0; Index < Num; ++Index)
+        {
+            FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+            if (UObject* Object = Item ? Item->GetObject() : nullptr)
+            {
+                Item->SetFlags(EInternalObjectFlags::Unreachable);
+                Objects.Add(Object);
+            }
+        }
+    }
+    DestroyObjects(Objects);
+    GUObjectArray.ShutdownArray();
+}

@@ -1,0 +1,338 @@
+// Runs the real VxReflector executable on headers in a fresh temporary folder.
+//
+// Golden cases live in golden/<Case>/: the input headers (*.h) next to expected/ with every file the tool must
+// write. After an intended change of the generated code, refresh them with VX_UPDATE_GOLDEN=1 and review the diff.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string ReadText(const fs::path& Path)
+{
+    std::ifstream Stream(Path, std::ios::binary);
+    std::ostringstream Buffer;
+    Buffer << Stream.rdbuf();
+    return Buffer.str();
+}
+
+void WriteText(const fs::path& Path, const std::string& Text)
+{
+    std::ofstream Stream(Path, std::ios::binary | std::ios::trunc);
+    Stream << Text;
+}
+
+std::map<std::string, std::string> ReadFolder(const fs::path& Folder)
+{
+    std::map<std::string, std::string> Files;
+    if (fs::exists(Folder))
+    {
+        for (const fs::directory_entry& Entry : fs::directory_iterator(Folder))
+        {
+            Files[Entry.path().filename().string()] = ReadText(Entry.path());
+        }
+    }
+    return Files;
+}
+
+/** The first line where two texts differ, for a readable failure. */
+std::string FirstDifference(const std::string& Expected, const std::string& Actual)
+{
+    std::istringstream ExpectedLines(Expected);
+    std::istringstream ActualLines(Actual);
+    std::string E;
+    std::string A;
+    for (int Line = 1;; ++Line)
+    {
+        const bool bMoreExpected = static_cast<bool>(std::getline(ExpectedLines, E));
+        const bool bMoreActual = static_cast<bool>(std::getline(ActualLines, A));
+        if (!bMoreExpected && !bMoreActual)
+        {
+            return "texts differ only in line endings";
+        }
+        if (!bMoreExpected || !bMoreActual || E != A)
+        {
+            return "line " + std::to_string(Line) + ":\n  expected: " + (bMoreExpected ? E : "<end of file>") +
+                   "\n  actual:   " + (bMoreActual ? A : "<end of file>");
+        }
+    }
+}
+
+struct FRunResult
+{
+    int ExitCode = -1;
+    std::string Errors;
+};
+
+class VxReflectorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string Pattern = (fs::temp_directory_path() / "VxReflectorTest.XXXXXX").string();
+        ASSERT_NE(mkdtemp(Pattern.data()), nullptr);
+        Root = Pattern;
+        OutputDir = Root / "out";
+    }
+
+    void TearDown() override
+    {
+        std::error_code Ignored;
+        fs::remove_all(Root, Ignored);
+    }
+
+    /** Runs the tool for Module over Headers into OutputDir; stderr is captured. */
+    FRunResult Run(const std::string& Module, const std::vector<fs::path>& Headers) const
+    {
+        const fs::path ErrorFile = Root / "stderr.txt";
+        std::vector<std::string> Args = {VX_REFLECTOR_PATH, "--module",     Module,           "--package",
+                                         "/Script/" + Module, "--output-dir", OutputDir.string(), "--headers"};
+        for (const fs::path& Header : Headers)
+        {
+            Args.push_back(Header.string());
+        }
+        FRunResult Result;
+        const pid_t Child = fork();
+        if (Child == 0)
+        {
+            const std::string ErrorPath = ErrorFile.string();
+            if (!freopen(ErrorPath.c_str(), "w", stderr))
+            {
+                _exit(127);
+            }
+            std::vector<char*> Argv;
+            for (std::string& Arg : Args)
+            {
+                Argv.push_back(Arg.data());
+            }
+            Argv.push_back(nullptr);
+            execv(Argv[0], Argv.data());
+            _exit(127);
+        }
+        int Status = 0;
+        if (Child > 0 && waitpid(Child, &Status, 0) == Child && WIFEXITED(Status))
+        {
+            Result.ExitCode = WEXITSTATUS(Status);
+        }
+        Result.Errors = ReadText(ErrorFile);
+        return Result;
+    }
+
+    /** Writes a header named File with Text into the temporary folder and returns its path. */
+    fs::path WriteHeader(const std::string& File, const std::string& Text) const
+    {
+        const fs::path Path = Root / File;
+        WriteText(Path, Text);
+        return Path;
+    }
+
+    fs::path Root;
+    fs::path OutputDir;
+};
+
+std::vector<fs::path> InputHeadersOf(const fs::path& CaseDir)
+{
+    std::vector<fs::path> Headers;
+    for (const fs::directory_entry& Entry : fs::directory_iterator(CaseDir))
+    {
+        if (Entry.path().extension() == ".h")
+        {
+            Headers.push_back(Entry.path());
+        }
+    }
+    std::sort(Headers.begin(), Headers.end());
+    return Headers;
+}
+
+struct FGoldenCase
+{
+    const char* Folder;
+    const char* Module;
+};
+
+// MathLibrary: statics with struct, string, bool and out parameters and results, access sections.
+// SampleModule: member, virtual and const functions with every parameter kind, class properties (map, array,
+// object, delegate, enum), plain and class enums, delegates with 0 to 2 parameters spread over several headers.
+const FGoldenCase GoldenCases[] = {
+    {"MathLibrary", "VornlexLib"},
+    {"SampleModule", "Sample"},
+};
+
+TEST_F(VxReflectorTest, GeneratedFilesMatchGoldenOutputs)
+{
+    for (const FGoldenCase& Case : GoldenCases)
+    {
+        SCOPED_TRACE(Case.Folder);
+        const fs::path CaseDir = fs::path(VX_GOLDEN_DIR) / Case.Folder;
+        fs::remove_all(OutputDir);
+        const FRunResult Result = Run(Case.Module, InputHeadersOf(CaseDir));
+        ASSERT_EQ(Result.ExitCode, 0) << Result.Errors;
+        EXPECT_EQ(Result.Errors, "");
+
+        const fs::path ExpectedDir = CaseDir / "expected";
+        if (std::getenv("VX_UPDATE_GOLDEN"))
+        {
+            fs::remove_all(ExpectedDir);
+            fs::copy(OutputDir, ExpectedDir);
+        }
+        const std::map<std::string, std::string> Expected = ReadFolder(ExpectedDir);
+        const std::map<std::string, std::string> Actual = ReadFolder(OutputDir);
+        std::vector<std::string> ExpectedNames;
+        std::vector<std::string> ActualNames;
+        for (const auto& Entry : Expected)
+        {
+            ExpectedNames.push_back(Entry.first);
+        }
+        for (const auto& Entry : Actual)
+        {
+            ActualNames.push_back(Entry.first);
+        }
+        ASSERT_EQ(ActualNames, ExpectedNames);
+        for (const auto& [Name, Text] : Expected)
+        {
+            EXPECT_TRUE(Actual.at(Name) == Text) << Name << " differs at " << FirstDifference(Text, Actual.at(Name));
+        }
+    }
+}
+
+TEST_F(VxReflectorTest, HeaderOrderOnTheCommandLineDoesNotChangeOutputs)
+{
+    const fs::path CaseDir = fs::path(VX_GOLDEN_DIR) / "SampleModule";
+    std::vector<fs::path> Headers = InputHeadersOf(CaseDir);
+    std::reverse(Headers.begin(), Headers.end());
+    ASSERT_EQ(Run("Sample", Headers).ExitCode, 0);
+    EXPECT_EQ(ReadFolder(OutputDir), ReadFolder(CaseDir / "expected"));
+}
+
+TEST_F(VxReflectorTest, UnchangedOutputsAreNotRewritten)
+{
+    const fs::path Header = WriteHeader("Thing.h", "#include \"Thing.generated.h\"\n"
+                                                   "UENUM() enum class EThing : uint8 { A, B };\n");
+    ASSERT_EQ(Run("Things", {Header}).ExitCode, 0);
+    const fs::path Generated = OutputDir / "Thing.gen.cpp";
+    const fs::file_time_type Old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(Generated, Old);
+    fs::last_write_time(OutputDir / "Thing.generated.h", Old);
+
+    ASSERT_EQ(Run("Things", {Header}).ExitCode, 0);
+    EXPECT_EQ(fs::last_write_time(Generated), Old);
+    EXPECT_EQ(fs::last_write_time(OutputDir / "Thing.generated.h"), Old);
+
+    WriteText(Header, "#include \"Thing.generated.h\"\nUENUM() enum class EThing : uint8 { A, B, C };\n");
+    ASSERT_EQ(Run("Things", {Header}).ExitCode, 0);
+    EXPECT_NE(fs::last_write_time(Generated), Old);
+    EXPECT_NE(ReadText(Generated).find("EThing::C"), std::string::npos);
+}
+
+struct FErrorCase
+{
+    const char* Name;
+    const char* Body;
+    const char* Expected;
+};
+
+// Each body starts on line 3, after the includes of "UObject/Object.h" and "Bad.generated.h".
+const FErrorCase ErrorCases[] = {
+    {"UnknownParameterType",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() static void F(FColor C);\n};\n",
+     ":5: error: parameter 'C' of 'F': unknown type 'FColor'"},
+    {"UnknownPropertyType", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UPROPERTY() int64 Big;\n};\n",
+     ":5: error: property 'Big': unknown type 'int64'"},
+    {"FunctionOutsideClass", "struct FPlain {\n  UFUNCTION() void F();\n};\n", ":4: error: UFUNCTION outside a UCLASS"},
+    {"PropertyAtFileScope", "UPROPERTY() int32 Loose;\n", ":3: error: UPROPERTY outside a UCLASS"},
+    {"MissingGeneratedBody", "UCLASS()\nclass UBad : public UObject\n{\n  UFUNCTION() void F();\n};\n",
+     ":4: error: missing GENERATED_BODY() in class 'UBad'"},
+    {"UnclosedClassBody", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  void F() {\n};\n",
+     ":3: error: unbalanced '{'"},
+    {"ExtraClosingBrace", "namespace N { }\n}\n", ":4: error: unbalanced '}'"},
+    {"PointerToNonObject", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(int32* P);\n};\n",
+     ":5: error: parameter 'P' of 'F': pointer to non-UObject type 'int32*' is not supported"},
+    {"RvalueReference", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(FString&& S);\n};\n",
+     ":5: error: parameter 'S' of 'F': rvalue reference 'FString&&' is not supported"},
+    {"DuplicateFunctionName",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F();\n  UFUNCTION() void F(int32 A);\n};\n",
+     ":6: error: duplicate function name 'F' in class 'UBad'"},
+    {"PlainEnumWithoutEnumAsByte",
+     "UENUM() enum EPlain { A };\nUCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(EPlain E);\n};\n",
+     ":6: error: parameter 'E' of 'F': plain enum 'EPlain' must be used as TEnumAsByte<EPlain>"},
+    {"NestedContainer",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UPROPERTY() TArray<TArray<int32>> Grid;\n};\n",
+     ":5: error: property 'Grid': nested container 'TArray<int32>' is not supported"},
+    {"DelegateArgumentCount", "DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnBad, bool, bOk);\n",
+     ":3: error: DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams expects the delegate name and 2 type/name pairs"},
+    {"UnterminatedComment", "/* never closed\nUENUM() enum class EBad : uint8 { A };\n", ":3: error: unterminated comment"},
+    {"UnnamedParameter", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(int32);\n};\n",
+     ":5: error: parameter 1 of 'F' needs a name"},
+    {"TwoDelegatesOnOneLine",
+     "DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnA); DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnB);\n",
+     ":3: error: declare one dynamic delegate per line"},
+    {"ScriptEventFunction",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION(BlueprintImplementableEvent) void OnHit();\n};\n",
+     ":5: error: UFUNCTION specifier 'BlueprintImplementableEvent' is not supported"},
+    {"ObjectByValue", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(UObject O);\n};\n",
+     ":5: error: parameter 'O' of 'F': object type 'UObject' must be used through a pointer"},
+};
+
+TEST_F(VxReflectorTest, UnreadableInputIsReportedWithItsLine)
+{
+    for (const FErrorCase& Case : ErrorCases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const fs::path Header =
+            WriteHeader("Bad.h", std::string("#include \"UObject/Object.h\"\n#include \"Bad.generated.h\"\n") + Case.Body);
+        const FRunResult Result = Run("Bad", {Header});
+        EXPECT_EQ(Result.ExitCode, 1);
+        EXPECT_NE(Result.Errors.find(Header.string() + Case.Expected), std::string::npos) << Result.Errors;
+    }
+}
+
+TEST_F(VxReflectorTest, MissingGeneratedIncludeIsAnError)
+{
+    const fs::path Header = WriteHeader("Bad.h", "#include \"UObject/Object.h\"\nUENUM() enum class EBad : uint8 { A };\n");
+    const FRunResult Result = Run("Bad", {Header});
+    EXPECT_EQ(Result.ExitCode, 1);
+    EXPECT_NE(Result.Errors.find(":2: error: missing #include \"Bad.generated.h\""), std::string::npos) << Result.Errors;
+}
+
+TEST_F(VxReflectorTest, ErrorInAnyHeaderWritesNoFiles)
+{
+    const fs::path Good = WriteHeader("Good.h", "#include \"Good.generated.h\"\nUENUM() enum class EGood : uint8 { A };\n");
+    const fs::path Bad = WriteHeader("Zed.h", "#include \"Zed.generated.h\"\nUCLASS() class UZed : public UObject {\n"
+                                              "  GENERATED_BODY()\n  UFUNCTION() void F(FColor C);\n};\n");
+    const FRunResult Result = Run("Mixed", {Good, Bad});
+    EXPECT_EQ(Result.ExitCode, 1);
+    EXPECT_NE(Result.Errors.find(Bad.string() + ":4: error:"), std::string::npos) << Result.Errors;
+    EXPECT_TRUE(ReadFolder(OutputDir).empty());
+}
+
+TEST_F(VxReflectorTest, TypesOfSiblingHeadersAreKnown)
+{
+    const fs::path Types = WriteHeader("Types.h", "#include \"Types.generated.h\"\n"
+                                                  "UENUM() enum class EKind : uint8 { A };\n"
+                                                  "DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnKind);\n");
+    const fs::path User = WriteHeader("User.h", "#include \"Types.h\"\n#include \"User.generated.h\"\n"
+                                                "UCLASS() class UUser : public UObject {\n  GENERATED_BODY()\n"
+                                                "  UFUNCTION() EKind Get(UOther* Foreign);\n"
+                                                "  UPROPERTY() FOnKind OnKind;\n};\n");
+    const FRunResult Result = Run("Kinds", {User, Types});
+    ASSERT_EQ(Result.ExitCode, 0) << Result.Errors;
+    const std::string Source = ReadText(OutputDir / "User.gen.cpp");
+    EXPECT_NE(Source.find("KINDS_API UEnum* Z_Construct_UEnum_Kinds_EKind();"), std::string::npos);
+    EXPECT_NE(Source.find("\nUClass* Z_Construct_UClass_UOther_NoRegister();"), std::string::npos);
+    EXPECT_NE(Source.find("KINDS_API UFunction* Z_Construct_UDelegateFunction_Kinds_OnKind__DelegateSignature();"),
+              std::string::npos);
+}
+} // namespace

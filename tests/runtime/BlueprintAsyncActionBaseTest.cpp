@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Engine.h"
+#include "Engine/GameInstance.h"
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+#include "Kismet/BlueprintAsyncActionBase.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/WeakObjectPtr.h"
+
+class FBlueprintAsyncActionBaseTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ASSERT_NE(GWorld, nullptr);
+		GameInstance = GWorld->GetGameInstance();
+		ASSERT_NE(GameInstance, nullptr);
+	}
+
+	void TearDown() override
+	{
+		CollectGarbage(RF_NoFlags);
+	}
+
+	UGameInstance* GameInstance = nullptr;
+};
+
+TEST_F(FBlueprintAsyncActionBaseTest, RegisteredActionSurvivesCollectionsUntilReadyToDestroy)
+{
+	UBlueprintAsyncActionBase* const Action = NewObject<UBlueprintAsyncActionBase>();
+	const TWeakObjectPtr<UBlueprintAsyncActionBase> Weak(Action);
+	Action->RegisterWithGameInstance(GameInstance);
+	Action->Activate();
+
+	CollectGarbage(RF_NoFlags);
+	CollectGarbage(RF_NoFlags);
+	ASSERT_TRUE(Weak.IsValid());
+	EXPECT_TRUE(GameInstance->IsReferencedObjectRegistered(Action));
+
+	Action->SetReadyToDestroy();
+	EXPECT_FALSE(GameInstance->IsReferencedObjectRegistered(Action));
+	CollectGarbage(RF_NoFlags);
+	EXPECT_FALSE(Weak.IsValid());
+}
+
+TEST_F(FBlueprintAsyncActionBaseTest, UnregisteredActionIsCollected)
+{
+	const TWeakObjectPtr<UBlueprintAsyncActionBase> Weak(NewObject<UBlueprintAsyncActionBase>());
+	CollectGarbage(RF_NoFlags);
+	EXPECT_FALSE(Weak.IsValid());
+}
+
+TEST_F(FBlueprintAsyncActionBaseTest, WorldContextFindsTheWorldsGameInstance)
+{
+	AActor* const ActorInWorld = NewObject<AActor>(GWorld);
+	UObject* const OutsideAnyWorld = NewObject<UObject>(GetTransientPackage());
+	struct FCase
+	{
+		const char* Name;
+		const UObject* Context;
+	};
+	const FCase Cases[] = {
+		{"the world", GWorld},
+		{"an actor in the world", ActorInWorld},
+		{"the game instance", GameInstance},
+		{"an object outside any world", OutsideAnyWorld},
+		{"no context", nullptr},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UBlueprintAsyncActionBase* const Action = NewObject<UBlueprintAsyncActionBase>();
+		Action->RegisterWithGameInstance(Case.Context);
+		EXPECT_TRUE(GameInstance->IsReferencedObjectRegistered(Action));
+		Action->SetReadyToDestroy();
+		EXPECT_FALSE(GameInstance->IsReferencedObjectRegistered(Action));
+	}
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+// Shared fixture of the script tests: compiles graph text, makes rooted instances, runs events and reads
+// variables back; collects log warnings.
+
+#include "ScriptTestTypes.h"
+
+#include "Containers/StringConv.h"
+#include "Logging/LogMacros.h"
+#include "Script/GraphCompiler.h"
+#include "UObject/Class.h"
+#include "UObject/UnrealType.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class FScriptTestFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UScriptTestLibrary::WatchedInt = nullptr;
+        UScriptTestLibrary::MadeSpeakers.Empty();
+        SinkHandle = FLogSinks::Add([this](ELogVerbosity Verbosity, const FString& Category, const FString& Message) {
+            if (Verbosity <= ELogVerbosity::Warning)
+            {
+                Warnings.push_back(StringToUTF8(Message));
+            }
+        });
+    }
+
+    void TearDown() override
+    {
+        FLogSinks::Remove(SinkHandle);
+        UScriptTestLibrary::WatchedInt = nullptr;
+        for (UObject* Object : Rooted)
+        {
+            Object->RemoveFromRoot();
+        }
+        Rooted.clear();
+    }
+
+    /** Compiles Source as "test.graph"; fails the test (and returns null) on a compile error. */
+    UClass* Compile(const std::string& Source)
+    {
+        UClass* Class = nullptr;
+        FString Error;
+        const bool bCompiled = FGraphCompiler::CompileText(StringFromUTF8(Source), TEXT("test.graph"), Class, Error);
+        EXPECT_TRUE(bCompiled) << StringToUTF8(Error);
+        return bCompiled ? Class : nullptr;
+    }
+
+    /** The compile error of Source, empty when it compiles. */
+    std::string CompileError(const std::string& Source)
+    {
+        UClass* Class = nullptr;
+        FString Error;
+        if (FGraphCompiler::CompileText(StringFromUTF8(Source), TEXT("test.graph"), Class, Error))
+        {
+            EXPECT_TRUE(Error.IsEmpty());
+            EXPECT_NE(Class, nullptr);
+            return std::string();
+        }
+        EXPECT_EQ(Class, nullptr);
+        return StringToUTF8(Error);
+    }
+
+    /** A new object of Class, rooted until the test ends. */
+    template <class T = UObject>
+    T* Spawn(UClass* Class)
+    {
+        T* Object = static_cast<T*>(NewObject<UObject>(GetTransientPackage(), Class));
+        Object->AddToRoot();
+        Rooted.push_back(Object);
+        return Object;
+    }
+
+    /** Compiles Source and makes an instance of it (null on a compile error). */
+    UObject* SpawnGraph(const std::string& Source)
+    {
+        UClass* Class = Compile(Source);
+        return Class ? Spawn(Class) : nullptr;
+    }
+
+    /** Calls the parameterless event Name of Object. */
+    static void Run(UObject* Object, const char* Name = "Main")
+    {
+        UFunction* Function = Object->FindFunction(FName(Name));
+        ASSERT_NE(Function, nullptr) << Name;
+        Object->ProcessEvent(Function, nullptr);
+    }
+
+    /** The variable Name of Object as T. */
+    template <typename T>
+    static T& Var(UObject* Object, const char* Name)
+    {
+        FProperty* Property = Object->GetClass()->FindPropertyByName(FName(Name));
+        EXPECT_NE(Property, nullptr) << Name;
+        return *Property->ContainerPtrToValuePtr<T>(Object);
+    }
+
+    /** The text print would show for the variable Name of Object. */
+    static std::string VarText(UObject* Object, const char* Name)
+    {
+        FProperty* Property = Object->GetClass()->FindPropertyByName(FName(Name));
+        if (!Property)
+        {
+            ADD_FAILURE() << "no variable " << Name;
+            return std::string();
+        }
+        FString Text;
+        Property->ExportTextItem(Text, Property->ContainerPtrToValuePtr<void>(Object));
+        return StringToUTF8(Text);
+    }
+
+    /** True when some warning logged during the test contains Text. */
+    bool HasWarning(const std::string& Text) const
+    {
+        for (const std::string& Warning : Warnings)
+        {
+            if (Warning.find(Text) != std::string::npos)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<std::string> Warnings;
+
+private:
+    int32 SinkHandle = 0;
+    std::vector<UObject*> Rooted;
+};

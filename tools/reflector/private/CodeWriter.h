@@ -1,0 +1,67 @@
+#pragma once
+
+#include "HeaderModel.h"
+#include "TypeResolver.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/** Names shared by all generated files of one module. */
+struct FModuleInfo
+{
+    /** `VornlexLib`. */
+    std::string Module;
+    /** `/Script/VornlexLib`. */
+    std::string Package;
+    /** The package name as an identifier part: `_Script_VornlexLib`. */
+    std::string PackageSymbol;
+    /** Export macro for the module's symbols: `VORNLEXLIB_API`. */
+    std::string Api;
+    uint32_t BodyCrc = 0;
+    uint32_t DeclarationsCrc = 0;
+};
+
+/** Writes the text of the generated files from resolved header models. */
+class FCodeWriter final
+{
+public:
+    FCodeWriter(const FModuleInfo& InModule, const FTypeResolver& InTypes) : Module(InModule), Types(InTypes) {}
+
+    /** `<Name>.generated.h`: the per-line GENERATED_BODY and delegate macros of one header. */
+    std::string WriteGeneratedHeader(const FHeaderModel& Header) const;
+
+    /** `<Name>.gen.cpp`: thunks, construction functions and the registration record of one header. */
+    std::string WriteGeneratedSource(const FHeaderModel& Header) const;
+
+    /** `<Mod>.init.gen.cpp`: the package construction for all headers of the module. */
+    std::string WriteInitSource(const std::vector<FHeaderModel>& Headers) const;
+
+    /** A stable text of the declarations in a header; its CRC is the declarations checksum. */
+    static std::string DescribeDeclarations(const FHeaderModel& Header);
+
+private:
+    struct FPropertyDefinition;
+
+    std::string FileId(const FHeaderModel& Header) const;
+    std::string EnumConstructName(const std::string& Enum) const;
+    std::string DelegateConstructName(const std::string& Delegate) const;
+    std::string PackageConstructName() const;
+    std::string ClassDeclaration(const std::string& Class, bool bNoRegister) const;
+
+    void AddTypeReferences(const FPropertyType& Type, std::vector<std::string>& Out) const;
+    void DefineProperty(const FPropertyType& Type, const std::string& ReflectedName, const std::string& Member,
+                        const std::string& Flags, const std::string& Container, const std::string& Field,
+                        std::vector<FPropertyDefinition>& Out) const;
+    void WriteFunctionLike(std::string& Out, const std::string& ConstructName, const std::string& ParmsStruct,
+                           const std::vector<const FParamDecl*>& Params, const FParamDecl* Return,
+                           const std::string& OuterFunc, const std::string& ReflectedName, const std::string& Flags) const;
+    void WriteThunk(std::string& Out, const FClassDecl& Class, const FFunctionDecl& Function) const;
+    void WriteClass(std::string& Out, const FClassDecl& Class) const;
+    void WriteEnum(std::string& Out, const FEnumDecl& Enum) const;
+    void WriteDelegate(std::string& Out, const FDelegateDecl& Delegate) const;
+    void WriteRegistrationRecord(std::string& Out, const FHeaderModel& Header) const;
+
+    const FModuleInfo& Module;
+    const FTypeResolver& Types;
+};
