@@ -335,4 +335,48 @@ TEST_F(VxReflectorTest, TypesOfSiblingHeadersAreKnown)
     EXPECT_NE(Source.find("KINDS_API UFunction* Z_Construct_UDelegateFunction_Kinds_OnKind__DelegateSignature();"),
               std::string::npos);
 }
+TEST_F(VxReflectorTest, UnreflectedCodeAroundTheMarkupIsSkipped)
+{
+    const fs::path Header = WriteHeader("Tricky.h", R"(#pragma once
+#include "UObject/Object.h"
+#define BRACES(x) { x }
+#include "Tricky.generated.h"
+namespace Detail { inline int Brace() { return '{'; } }
+UENUM()
+enum ETrickyKind : uint8 { TK_A = 1 << 0, TK_B = (1 << 1) UMETA(Hidden), TK_C = TK_A | TK_B };
+UCLASS(meta = (DisplayName = "Tricky {thing}", Keys = (A, B)))
+class UTricky : public UObject
+{
+    GENERATED_BODY()
+    friend class UOther;
+    TMap<int32, TArray<TArray<int32>>> Nested;
+    TFunction<void()> OnThing = [this]() { if (Nested.Num() > 0) { Nested.Empty(); } };
+    const char* Text = "}{ \" ";
+    const char* Raw = R"x(} ) {)x";
+public:
+    UTricky() : Value{3}, Other(4) { BRACES(Value = 2;) }
+    bool operator==(const UTricky& O) const { return Value == O.Value; }
+    template<typename T> T* Get() { return nullptr; }
+    struct FInner { public: int A; private: int B; };
+    UFUNCTION(BlueprintCallable)
+    int32 Compute(int32 A = (1 > 2 ? 3 : 4), const TMap<FString, int32>& M = TMap<FString, int32>(), FString S = TEXT("x,y")) const;
+    // UFUNCTION() in a comment is not markup
+    UPROPERTY(EditAnywhere, meta = (ClampMin = "0"))
+    float Speed = 1.0f;
+protected:
+    UPROPERTY()
+    TArray<TEnumAsByte<ETrickyKind>> Kinds;
+    int32 Value;
+    int32 Other;
+};
+)");
+    const FRunResult Result = Run("Tricky", {Header});
+    ASSERT_EQ(Result.ExitCode, 0) << Result.Errors;
+    const std::string Source = ReadText(OutputDir / "Tricky.gen.cpp");
+    EXPECT_NE(Source.find("    static const FNameNativePtrPair Funcs[] = {\n        { \"Compute\", &UTricky::execCompute },\n    };"),
+              std::string::npos);
+    EXPECT_NE(Source.find("P_THIS->Compute(Z_Param_A, Z_Param_M, Z_Param_S);"), std::string::npos);
+    EXPECT_NE(Source.find("PropPointers[] = {\n    &NewProp_Speed,\n    &NewProp_Kinds,\n};"), std::string::npos);
+    EXPECT_NE(Source.find("{ \"TK_C\", (int64)TK_C },\n};"), std::string::npos);
+}
 } // namespace

@@ -249,13 +249,15 @@ TEST_F(FFrameScriptTest, EachResultFormLandsInTheDestinationVariable)
 TEST_F(FFrameScriptTest, MemberCallOnNoneIsSkippedWithWarningAndScriptGoesOn)
 {
     UObject* Object = SpawnGraph(Graph("    Said = \"before\"\n    Said = Nobody.Speak()\n    Nobody.Finish(\"x\", true)\n"
-                                       "    After = true\n",
-                                       "var Nobody: ScriptTestSpeaker\nvar Said: string\nvar After: bool\n"));
+                                       "    Calls = 5\n    Calls = Nobody.Calls\n    After = true\n",
+                                       "var Nobody: ScriptTestSpeaker\nvar Said: string\nvar Calls: int\nvar After: bool\n"));
     ASSERT_NE(Object, nullptr);
     Run(Object);
     EXPECT_TRUE(HasWarning("Accessed None trying to call Speak"));
     EXPECT_TRUE(HasWarning("Accessed None trying to call Finish"));
+    EXPECT_TRUE(HasWarning("Accessed None trying to read property Calls"));
     EXPECT_EQ(VarText(Object, "Said"), "");
+    EXPECT_EQ(Var<int32>(Object, "Calls"), 0);
     EXPECT_TRUE(Var<bool>(Object, "After"));
 }
 

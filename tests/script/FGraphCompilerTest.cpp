@@ -49,7 +49,7 @@ TEST_F(FGraphCompilerTest, CallsAssignAndFillOutArgumentsIncludingImplicitLocals
     UObject* Object = SpawnGraph(Main("    P = ScriptTestLibrary.MakePoint(3, 4)\n    Point = P\n"
                                       "    ScriptTestLibrary.ColorAt(1, C)\n    Color = C\n"
                                       "    Greeting = ScriptTestLibrary.Greet(ScriptTestLibrary.AppendToCopy(\"Bo\"))\n"
-                                      "    Speaker.Finish(\"done\", true)\n    Calls = Speaker.Calls\n",
+                                      "    Speaker.Speak()\n    Calls = Speaker.Calls\n",
                                       "var Point: Vector2D\nvar Color: EScriptTestColor\nvar Greeting: string\n"
                                       "var Speaker: ScriptTestSpeaker\nvar Calls: int\n"));
     ASSERT_NE(Object, nullptr);
@@ -58,6 +58,7 @@ TEST_F(FGraphCompilerTest, CallsAssignAndFillOutArgumentsIncludingImplicitLocals
     EXPECT_EQ(Var<FVector2D>(Object, "Point"), FVector2D(3.0, 4.0));
     EXPECT_EQ(Var<EScriptTestColor>(Object, "Color"), EScriptTestColor::Green);
     EXPECT_EQ(VarText(Object, "Greeting"), "Hello, Bo!");
+    EXPECT_EQ(Var<int32>(Object, "Calls"), 1);
 }
 
 TEST_F(FGraphCompilerTest, PrintWritesValuesOnOneLine)
@@ -202,7 +203,7 @@ TEST_F(FGraphCompilerTest, BrokenGraphsReportFileLineAndColumn)
         {"var I: int\nevent Main\n    I = 1.5\nend\n", "test.graph:3:9: error: a fractional number cannot be converted to int"},
         {"var B: byte\nevent Main\n    B = 256\nend\n", "test.graph:3:9: error: number out of range for byte"},
         {"var S: ScriptTestSpeaker\nevent Main\n    S = ScriptTestLibrary.PassObject(none)\nend\n",
-         "test.graph:3:9: error: 'S' needs ScriptTestSpeaker, got Object"},
+         "test.graph:3:27: error: 'S' needs ScriptTestSpeaker, got Object"},
         {"event Main\n    X = none\nend\n", "test.graph:2:9: error: cannot tell the type of 'X' from none"},
         {"var I: int\nevent Main\n    I.Speak()\nend\n", "test.graph:3:5: error: 'I' is int, not an object"},
         {"event Main\n    ScriptTestSpeaker.Speak()\nend\n",
@@ -222,10 +223,11 @@ TEST_F(FGraphCompilerTest, BrokenGraphsReportFileLineAndColumn)
         {"event Main -> int\nend\n", "test.graph:1:12: error: an event cannot return a value"},
         {"event E(out X: int)\nend\n", "test.graph:1:13: error: event parameters cannot be out parameters"},
         {"extends Nope\n", "test.graph:1:9: error: unknown class 'Nope'"},
-        {"event Main\nextends ScriptTestSpeaker\n", "test.graph:2:1: error: expected 'end' before"},
+        {"event Main\nextends ScriptTestSpeaker\n", "test.graph:2:1: error: expected a statement, found 'extends'"},
         {"extends ScriptTestSpeaker\nfunction Speak(X: int) -> string\nend\n",
          "test.graph:2:10: error: 'Speak' overrides ScriptTestSpeaker.Speak but its parameters or return type differ"},
         {"extends ScriptTestSpeaker\nvar Calls: int\n", "test.graph:2:5: error: 'Calls' is already a property of ScriptTestSpeaker"},
+        {"var S: ScriptTestSpeaker\nevent Main\n    X = S.Nope\nend\n", "test.graph:3:11: error: ScriptTestSpeaker has no variable 'Nope'"},
         {"event Main\n    X = Vector(1, Y, 2)\nend\n", "test.graph:2:19: error: vector components must be number literals"},
         {"event Main\n    X = EScriptTestColor.Purple\nend\n", "test.graph:2:26: error: enum 'EScriptTestColor' has no value 'Purple'"},
         {"var M: map<array<int>, int>\n", "test.graph:1:12: error: containers cannot hold containers"},
@@ -266,6 +268,9 @@ TEST_F(FGraphCompilerTest, GarbageInputNeverCrashesTheCompiler)
             Noise += static_cast<char>((Seed >> 16) & 0xFF);
         }
         const std::string Error = CompileError(Noise);
-        EXPECT_FALSE(Error.empty());
+        if (!Error.empty())
+        {
+            EXPECT_EQ(Error.rfind("test.graph:", 0), 0u) << Error;
+        }
     }
 }

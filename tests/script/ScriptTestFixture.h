@@ -9,6 +9,7 @@
 #include "Logging/LogMacros.h"
 #include "Script/GraphCompiler.h"
 #include "UObject/Class.h"
+#include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "ScriptTestTypes.h"
 
+#include "UObject/Package.h"
+
 int32* UScriptTestLibrary::WatchedInt = nullptr;
 TArray<TWeakObjectPtr<UScriptTestSpeaker>> UScriptTestLibrary::MadeSpeakers;
 

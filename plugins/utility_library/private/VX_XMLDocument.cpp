@@ -5,27 +5,35 @@
 
 #include <string>
 
+namespace
+{
+constexpr bool SameCode(VXXMLError Ours, tinyxml2::XMLError Library)
+{
+	return static_cast<int>(Ours) == static_cast<int>(Library);
+}
+} // namespace
+
 // The reflected enum mirrors the library's codes one for one.
-static_assert(VXXML_SUCCESS == tinyxml2::XML_SUCCESS);
-static_assert(VXXML_NO_ATTRIBUTE == tinyxml2::XML_NO_ATTRIBUTE);
-static_assert(VXXML_WRONG_ATTRIBUTE_TYPE == tinyxml2::XML_WRONG_ATTRIBUTE_TYPE);
-static_assert(VXXML_ERROR_FILE_NOT_FOUND == tinyxml2::XML_ERROR_FILE_NOT_FOUND);
-static_assert(VXXML_ERROR_FILE_COULD_NOT_BE_OPENED == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED);
-static_assert(VXXML_ERROR_FILE_READ_ERROR == tinyxml2::XML_ERROR_FILE_READ_ERROR);
-static_assert(VXXML_ERROR_PARSING_ELEMENT == tinyxml2::XML_ERROR_PARSING_ELEMENT);
-static_assert(VXXML_ERROR_PARSING_ATTRIBUTE == tinyxml2::XML_ERROR_PARSING_ATTRIBUTE);
-static_assert(VXXML_ERROR_PARSING_TEXT == tinyxml2::XML_ERROR_PARSING_TEXT);
-static_assert(VXXML_ERROR_PARSING_CDATA == tinyxml2::XML_ERROR_PARSING_CDATA);
-static_assert(VXXML_ERROR_PARSING_COMMENT == tinyxml2::XML_ERROR_PARSING_COMMENT);
-static_assert(VXXML_ERROR_PARSING_DECLARATION == tinyxml2::XML_ERROR_PARSING_DECLARATION);
-static_assert(VXXML_ERROR_PARSING_UNKNOWN == tinyxml2::XML_ERROR_PARSING_UNKNOWN);
-static_assert(VXXML_ERROR_EMPTY_DOCUMENT == tinyxml2::XML_ERROR_EMPTY_DOCUMENT);
-static_assert(VXXML_ERROR_MISMATCHED_ELEMENT == tinyxml2::XML_ERROR_MISMATCHED_ELEMENT);
-static_assert(VXXML_ERROR_PARSING == tinyxml2::XML_ERROR_PARSING);
-static_assert(VXXML_CAN_NOT_CONVERT_TEXT == tinyxml2::XML_CAN_NOT_CONVERT_TEXT);
-static_assert(VXXML_NO_TEXT_NODE == tinyxml2::XML_NO_TEXT_NODE);
-static_assert(VXXML_ELEMENT_DEPTH_EXCEEDED == tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED);
-static_assert(VXXML_ERROR_COUNT == tinyxml2::XML_ERROR_COUNT);
+static_assert(SameCode(VXXML_SUCCESS, tinyxml2::XML_SUCCESS));
+static_assert(SameCode(VXXML_NO_ATTRIBUTE, tinyxml2::XML_NO_ATTRIBUTE));
+static_assert(SameCode(VXXML_WRONG_ATTRIBUTE_TYPE, tinyxml2::XML_WRONG_ATTRIBUTE_TYPE));
+static_assert(SameCode(VXXML_ERROR_FILE_NOT_FOUND, tinyxml2::XML_ERROR_FILE_NOT_FOUND));
+static_assert(SameCode(VXXML_ERROR_FILE_COULD_NOT_BE_OPENED, tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED));
+static_assert(SameCode(VXXML_ERROR_FILE_READ_ERROR, tinyxml2::XML_ERROR_FILE_READ_ERROR));
+static_assert(SameCode(VXXML_ERROR_PARSING_ELEMENT, tinyxml2::XML_ERROR_PARSING_ELEMENT));
+static_assert(SameCode(VXXML_ERROR_PARSING_ATTRIBUTE, tinyxml2::XML_ERROR_PARSING_ATTRIBUTE));
+static_assert(SameCode(VXXML_ERROR_PARSING_TEXT, tinyxml2::XML_ERROR_PARSING_TEXT));
+static_assert(SameCode(VXXML_ERROR_PARSING_CDATA, tinyxml2::XML_ERROR_PARSING_CDATA));
+static_assert(SameCode(VXXML_ERROR_PARSING_COMMENT, tinyxml2::XML_ERROR_PARSING_COMMENT));
+static_assert(SameCode(VXXML_ERROR_PARSING_DECLARATION, tinyxml2::XML_ERROR_PARSING_DECLARATION));
+static_assert(SameCode(VXXML_ERROR_PARSING_UNKNOWN, tinyxml2::XML_ERROR_PARSING_UNKNOWN));
+static_assert(SameCode(VXXML_ERROR_EMPTY_DOCUMENT, tinyxml2::XML_ERROR_EMPTY_DOCUMENT));
+static_assert(SameCode(VXXML_ERROR_MISMATCHED_ELEMENT, tinyxml2::XML_ERROR_MISMATCHED_ELEMENT));
+static_assert(SameCode(VXXML_ERROR_PARSING, tinyxml2::XML_ERROR_PARSING));
+static_assert(SameCode(VXXML_CAN_NOT_CONVERT_TEXT, tinyxml2::XML_CAN_NOT_CONVERT_TEXT));
+static_assert(SameCode(VXXML_NO_TEXT_NODE, tinyxml2::XML_NO_TEXT_NODE));
+static_assert(SameCode(VXXML_ELEMENT_DEPTH_EXCEEDED, tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED));
+static_assert(SameCode(VXXML_ERROR_COUNT, tinyxml2::XML_ERROR_COUNT));
 
 UVX_XMLDocument::UVX_XMLDocument()
 	: LastError(VXXML_SUCCESS)

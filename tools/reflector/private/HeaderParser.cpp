@@ -368,20 +368,39 @@ private:
     bool SkipDefaultArgument()
     {
         const int StartLine = Cur().Line;
-        int Depth = 0;
-        while (!(Depth == 0 && (Cur().Is(",") || Cur().Is(")"))))
+        // Open brackets; a `<` counts as one only after a name, so `A < B` in an expression stays a comparison.
+        std::vector<char> Open;
+        while (!(Open.empty() && (Cur().Is(",") || Cur().Is(")"))))
         {
-            if (AtEnd() || (Depth == 0 && (Cur().Is(";") || Cur().Is("{") || Cur().Is("}"))))
+            if (AtEnd() || (Open.empty() && (Cur().Is(";") || Cur().Is("}"))))
             {
                 return Fail(StartLine, "unterminated default argument");
             }
-            if (Cur().Is("(") || Cur().Is("[") || Cur().Is("{") || Cur().Is("<"))
+            const std::string& Text = Cur().Kind == ETokenKind::Punctuation ? Cur().Text : std::string();
+            if (Text == "(" || Text == "[" || Text == "{")
             {
-                ++Depth;
+                Open.push_back(Text[0]);
             }
-            else if ((Cur().Is(")") || Cur().Is("]") || Cur().Is("}") || Cur().Is(">")) && Depth > 0)
+            else if (Text == "<" && Tokens[Index - 1].IsIdentifier())
             {
-                --Depth;
+                Open.push_back('<');
+            }
+            else if (Text == ">" && !Open.empty() && Open.back() == '<')
+            {
+                Open.pop_back();
+            }
+            else if (Text == ")" || Text == "]" || Text == "}")
+            {
+                const char Opener = Text == ")" ? '(' : Text == "]" ? '[' : '{';
+                while (!Open.empty() && Open.back() == '<')
+                {
+                    Open.pop_back();
+                }
+                if (Open.empty() || Open.back() != Opener)
+                {
+                    return Fail(Cur().Line, "unbalanced '" + Text + "' in a default argument");
+                }
+                Open.pop_back();
             }
             Advance();
         }

@@ -193,12 +193,27 @@ public:
         Rehash(Buckets.Num());
     }
 
-    /** Sorts the elements with Pred on elements, then rebuilds the buckets. */
+    /** Sorts the elements with Pred on elements (stable), then rebuilds the buckets. */
     template<typename PredicateType>
     void SortElements(const PredicateType& Pred)
     {
         Compact();
-        Slots.StableSort([&Pred](const FSlot& A, const FSlot& B) { return Pred(*A.Element, *B.Element); });
+        TArray<int32> Order;
+        Order.Reserve(Slots.Num());
+        for (int32 Index = 0; Index < Slots.Num(); ++Index)
+        {
+            Order.Add(Index);
+        }
+        Order.StableSort([this, &Pred](int32 A, int32 B) { return Pred(*Slots[A].Element, *Slots[B].Element); });
+        TArray<FSlot> Sorted;
+        Sorted.Reserve(Slots.Num());
+        for (const int32 Index : Order)
+        {
+            FSlot& Slot = Sorted[Sorted.AddDefaulted()];
+            Slot.Element.emplace(std::move(*Slots[Index].Element));
+            Slot.Hash = Slots[Index].Hash;
+        }
+        Slots = std::move(Sorted);
         Rehash(Buckets.Num());
     }
 

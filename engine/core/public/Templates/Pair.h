@@ -9,8 +9,8 @@
 template<typename KeyType, typename ValueType>
 struct TPair
 {
-    KeyType Key;
-    ValueType Value;
+    KeyType Key{};
+    ValueType Value{};
 
     TPair() = default;
     template<typename KeyArg, typename ValueArg>

@@ -147,6 +147,7 @@ FORCEINLINE void CallFunction(UObject* Context, FFrame& Stack, RESULT_DECL, UFun
 {
     if (Function->HasAnyFunctionFlags(FUNC_Native))
     {
+        Stack.CurrentNativeFunction = Function;
         if (RESULT_PARAM || Function->ReturnValueOffset == MAX_uint16)
         {
             Function->Invoke(Context, Stack, RESULT_PARAM);
@@ -266,6 +267,19 @@ FString DescribeCall(const uint8* Code)
     return FString(TEXT("function"));
 }
 
+/** What the expression at Code was about to do, for the "Accessed None" warning. */
+FString DescribeAccess(const uint8* Code)
+{
+    const uint8 Token = *Code++;
+    if (Token == EX_InstanceVariable)
+    {
+        FProperty* Property;
+        std::memcpy(&Property, Code, sizeof(Property));
+        return FString(TEXT("read property ")) + Property->GetName();
+    }
+    return FString(TEXT("call ")) + DescribeCall(Code - 1);
+}
+
 DEFINE_FUNCTION(execContext)
 {
     UObject* NewContext = nullptr;
@@ -277,7 +291,7 @@ DEFINE_FUNCTION(execContext)
         Stack.Step(NewContext, RESULT_PARAM);
         return;
     }
-    UE_LOG(LogScript, Warning, "Accessed None trying to call %s", TCHAR_TO_UTF8(*DescribeCall(Stack.Code)));
+    UE_LOG(LogScript, Warning, "Accessed None trying to %s", TCHAR_TO_UTF8(*DescribeAccess(Stack.Code)));
     Stack.Code += Skip;
     if (ResultProperty && RESULT_PARAM)
     {
@@ -626,6 +640,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
             }
         }
         void* const Result = Function->ReturnValueOffset != MAX_uint16 ? Block + Function->ReturnValueOffset : nullptr;
+        NewStack.CurrentNativeFunction = Function;
         Function->Invoke(this, NewStack, Result);
     }
     else

@@ -168,11 +168,11 @@ void DestroyObjects(const TArray<UObject*>& Objects)
     // An object's class (and the class's properties) must outlive it, so reflection objects go last.
     enum EPhase
     {
-        Instance,
-        Package,
-        Field,
-        Class,
-        ClassOfClasses,
+        PhaseInstance,
+        PhasePackage,
+        PhaseField,
+        PhaseClass,
+        PhaseClassOfClasses,
         NumPhases
     };
     UClass* const ClassOfClasses = UClass::StaticClass();
@@ -181,22 +181,22 @@ void DestroyObjects(const TArray<UObject*>& Objects)
     TArray<UObject*> Phases[NumPhases];
     for (UObject* Object : Objects)
     {
-        EPhase Phase = Instance;
+        EPhase Phase = PhaseInstance;
         if (Object == ClassOfClasses)
         {
-            Phase = ClassOfClasses;
+            Phase = PhaseClassOfClasses;
         }
         else if (Object->IsA(ClassOfClasses))
         {
-            Phase = Class;
+            Phase = PhaseClass;
         }
         else if (Object->IsA(FieldClass))
         {
-            Phase = Field;
+            Phase = PhaseField;
         }
         else if (Object->IsA(PackageClass))
         {
-            Phase = Package;
+            Phase = PhasePackage;
         }
         Phases[Phase].Add(Object);
     }
@@ -227,15 +227,11 @@ bool IsClassChildOf(const UClass* Class, const UClass* Base)
 
 using namespace UE::CoreUObject::Private;
 
-// The initializers of the objects under construction on this thread, innermost last.
-struct FObjectInitializerStack
+std::vector<FObjectInitializer*>& FObjectInitializerStack::Get()
 {
-    static std::vector<FObjectInitializer*>& Get()
-    {
-        thread_local std::vector<FObjectInitializer*> Stack;
-        return Stack;
-    }
-};
+    thread_local std::vector<FObjectInitializer*> Stack;
+    return Stack;
+}
 
 FObjectInitializer::FObjectInitializer(UObject* InObj, UClass* InClass, UObject* InOuter, FName InName,
                                        EObjectFlags InFlags, int32 InInternalIndex)
@@ -254,16 +250,6 @@ FObjectInitializer* FObjectInitializer::GetIfAny()
 {
     std::vector<FObjectInitializer*>& Stack = FObjectInitializerStack::Get();
     return Stack.empty() ? nullptr : Stack.back();
-}
-
-namespace
-{
-// Pushes an initializer for the duration of a constructor call.
-struct FScopedInitializer
-{
-    explicit FScopedInitializer(FObjectInitializer& Initializer) { FObjectInitializerStack::Get().push_back(&Initializer); }
-    ~FScopedInitializer() { FObjectInitializerStack::Get().pop_back(); }
-};
 }
 
 UObject::UObject()

@@ -6,6 +6,7 @@
 #include "UObject/Object.h"
 
 #include <mutex>
+#include <vector>
 
 class UClass;
 class UPackage;
@@ -16,6 +17,21 @@ struct FObjectInternals
     static void SetClass(UObject* Object, UClass* Class) { Object->ClassPrivate = Class; }
     static void SetOuter(UObject* Object, UObject* Outer) { Object->OuterPrivate = Outer; }
     static int32 GetIndex(const UObject* Object) { return Object->InternalIndex; }
+};
+
+/** The initializers of the objects under construction on this thread, innermost last. */
+struct FObjectInitializerStack
+{
+    static std::vector<FObjectInitializer*>& Get();
+};
+
+/** Makes Initializer the current one for the duration of a constructor call. */
+struct FScopedInitializer
+{
+    explicit FScopedInitializer(FObjectInitializer& Initializer) { FObjectInitializerStack::Get().push_back(&Initializer); }
+    ~FScopedInitializer() { FObjectInitializerStack::Get().pop_back(); }
+    FScopedInitializer(const FScopedInitializer&) = delete;
+    FScopedInitializer& operator=(const FScopedInitializer&) = delete;
 };
 
 namespace UE::CoreUObject::Private
@@ -55,4 +71,16 @@ void AnnounceCompiledInObject(const FString& PackageName, const FString& ObjectN
 
 /** Notes the calling thread as the object layer's game thread when none is set yet. */
 void TouchObjectThreadContext();
+}
+
+struct FScriptArrayOps;
+struct FScriptMapOps;
+class FProperty;
+
+namespace UE::CoreUObject::Private
+{
+/** Remembers the TArray operations generated code captured, for arrays built at run time with that element type. */
+void RegisterArrayOps(const FProperty* Inner, const FScriptArrayOps* Ops);
+/** Remembers the TMap operations generated code captured, for maps built at run time with those types. */
+void RegisterMapOps(const FProperty* Key, const FProperty* Value, const FScriptMapOps* Ops);
 }

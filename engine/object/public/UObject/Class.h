@@ -419,9 +419,3 @@ COREUOBJECT_API UClass* Z_Construct_UClass_UPackage();
 COREUOBJECT_API UClass* Z_Construct_UClass_UPackage_NoRegister();
 
 #include "UObject/UnrealType.h"
-
-template<class T>
-const FScriptArrayOps* UScriptStruct::TCppStructOps<T>::GetArrayOps() const
-{
-    return &TScriptArrayOps<T>::Ops;
-}

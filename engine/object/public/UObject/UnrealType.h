@@ -113,6 +113,9 @@ public:
     /** The class this field belongs to, or null. */
     UClass* GetOwnerClass() const;
 
+    /** Changes the owner (container properties adopt their inner properties). */
+    void SetOwner(FFieldVariant NewOwner) { Owner = NewOwner; }
+
     /** Reports the reflection objects this field refers to (classes, structs, enums) to the collector. */
     virtual void AddReferencedObjects(FReferenceCollector& Collector) {}
 
@@ -569,6 +572,12 @@ struct TScriptArrayOps
     static constexpr FScriptArrayOps Ops = {sizeof(ArrayType), alignof(ArrayType), &Construct, &Destruct, &Copy, &Num,
                                             &GetRawPtr, &AddDefaulted, &SetNum, &RemoveAt, &Empty};
 };
+
+template<class T>
+const FScriptArrayOps* UScriptStruct::TCppStructOps<T>::GetArrayOps() const
+{
+    return &TScriptArrayOps<T>::Ops;
+}
 
 /** Type-erased operations on a TMap<K, V> value, captured by the code generator's factories. */
 struct FScriptMapOps

@@ -462,11 +462,37 @@ bool FCompilerImpl::CompileExpr(const FGraphExpr& Expr, const FGraphType* Expect
         return true;
     }
     case EExpr::Member:
-        if (FindVariable(Expr.Qualifier, State))
+    {
+        const FVariable* Target = Expr.Qualifier == "self" ? nullptr : FindVariable(Expr.Qualifier, State);
+        if (!Target && Expr.Qualifier != "self")
         {
-            return Fail(Expr.Location, "only calls can follow an object variable and '.'");
+            return CompileEnumValue(Expr, Out, OutType);
         }
-        return CompileEnumValue(Expr, Out, OutType);
+        UClass* const Owner = Target ? Target->Type.Class : Class;
+        if (Target && Target->Type.Kind != EKind::Object)
+        {
+            return Fail(Expr.QualifierLocation,
+                        "'" + Expr.Qualifier + "' is " + Target->Type.Describe() + ", not an object");
+        }
+        FProperty* const Property = Owner->FindPropertyByName(MakeName(Expr.Name));
+        const FGraphType Type = FGraphType::FromProperty(Property);
+        if (!Property || Type.Kind == EKind::Unsupported)
+        {
+            return Fail(Expr.Location, FGraphType::OfClass(Owner).Describe() + " has no variable '" + Expr.Name + "'");
+        }
+        if (Target)
+        {
+            // Read in the object's context; a none object skips the read like a call on none.
+            Out.Token(EX_Context);
+            EmitVariable(*Target, Out);
+            Out.Word(1 + sizeof(FProperty*));
+            Out.Pointer(Property);
+        }
+        Out.Token(EX_InstanceVariable);
+        Out.Pointer(Property);
+        OutType = Type;
+        return true;
+    }
     case EExpr::Call:
         if (!CompileCall(Expr, State, Out, OutType))
         {

@@ -181,6 +181,7 @@ bool FGraphLexer::Tokenize(const std::string_view Source, std::vector<FGraphToke
                 {
                     break;
                 }
+                const FGraphSourceLocation CharAt = S.Here();
                 S.Advance();
                 if (D == '"')
                 {
@@ -203,7 +204,7 @@ bool FGraphLexer::Tokenize(const std::string_view Source, std::vector<FGraphToke
                 }
                 if (static_cast<unsigned char>(D) < 0x20 && D != '\t')
                 {
-                    return Fail(S.Here(), "control character in string literal");
+                    return Fail(CharAt, "control character in string literal");
                 }
                 Text += D;
             }

@@ -409,7 +409,8 @@ private:
             Next();
             return ParseExpr(Statement.Values.emplace_back(), 0) && ExpectNewline();
         }
-        if (Peek().Kind != EToken::Identifier || IsKeyword(Peek().Text))
+        const bool bSelfCall = IsWord("self") && Peek(1).Kind == EToken::Dot;
+        if (Peek().Kind != EToken::Identifier || (IsKeyword(Peek().Text) && !bSelfCall))
         {
             return Fail(Peek().Location, "expected a statement, found " + Describe(Peek()));
         }

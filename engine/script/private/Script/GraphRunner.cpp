@@ -5,6 +5,7 @@
 #include "Containers/StringConv.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <cstdio>

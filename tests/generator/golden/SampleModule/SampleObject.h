@@ -3,7 +3,7 @@
 #include "SampleTypes.h"
 #include "SampleObject.generated.h"
 
-class AActor;
+class AForeignActor;
 
 UCLASS(Blueprintable)
 class USampleObject : public UObject
@@ -20,6 +20,9 @@ public:
     UFUNCTION(BlueprintPure)
     bool IsReady() const;
 
+    UFUNCTION(BlueprintPure)
+    FString GetLabel() const;
+
     UFUNCTION(BlueprintCallable)
     TEnumAsByte<ESampleMode> GetMode(TEnumAsByte<ESampleMode> Fallback, TEnumAsByte<ESampleMode>& OutPrevious);
 
@@ -33,7 +36,7 @@ public:
     TMap<FString, int32> Count(const TMap<FString, int32>& Seed, TMap<FName, FString>& OutNames);
 
     UFUNCTION(BlueprintCallable)
-    static int32 Combine(const UObject* Context, AActor* Owner, UObject*& OutCreated, const int32 Base, double Scale,
+    static int32 Combine(const UObject* Context, AForeignActor* Owner, UObject*& OutCreated, const int32 Base, double Scale,
                          uint8 Bits, FName Tag = NAME_None);
 
     UFUNCTION(BlueprintCallable)

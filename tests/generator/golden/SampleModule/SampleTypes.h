@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CoreMinimal.h"
+#include "UObject/EnumAsByte.h"
 #include "UObject/Object.h"
 #include "SampleTypes.generated.h"
 

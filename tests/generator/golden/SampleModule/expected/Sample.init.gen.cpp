@@ -17,7 +17,7 @@ UPackage* Z_Construct_UPackage__Script_Sample()
         };
         static const UECodeGen_Private::FPackageParams PackageParams = {
             "/Script/Sample", SingletonFuncArray, UE_ARRAY_COUNT(SingletonFuncArray),
-            PKG_CompiledIn, 0x60BB8F76, 0xAD58FBB3 };
+            PKG_CompiledIn, 0xFB05B32F, 0x99F467D4 };
         UECodeGen_Private::ConstructUPackage(Z_Registration_Info_UPackage__Script_Sample.OuterSingleton, PackageParams);
     }
     return Z_Registration_Info_UPackage__Script_Sample.OuterSingleton;

@@ -9,7 +9,7 @@ SAMPLE_API UClass* Z_Construct_UClass_USampleObject();
 SAMPLE_API UClass* Z_Construct_UClass_USampleObject_NoRegister();
 SAMPLE_API UEnum* Z_Construct_UEnum_Sample_ESampleMode();
 SAMPLE_API UEnum* Z_Construct_UEnum_Sample_ESamplePins();
-UClass* Z_Construct_UClass_AActor_NoRegister();
+UClass* Z_Construct_UClass_AForeignActor_NoRegister();
 UPackage* Z_Construct_UPackage__Script_Sample();
 
 DEFINE_FUNCTION(USampleObject::execActivate)
@@ -30,7 +30,7 @@ DEFINE_FUNCTION(USampleObject::execStore)
 DEFINE_FUNCTION(USampleObject::execCombine)
 {
     P_GET_OBJECT(UObject, Z_Param_Context);
-    P_GET_OBJECT(AActor, Z_Param_Owner);
+    P_GET_OBJECT(AForeignActor, Z_Param_Owner);
     P_GET_OBJECT_REF(UObject, Z_Param_Out_OutCreated);
     P_GET_PROPERTY(FIntProperty, Z_Param_Base);
     P_GET_PROPERTY(FDoubleProperty, Z_Param_Scale);
@@ -78,6 +78,13 @@ DEFINE_FUNCTION(USampleObject::execGetMode)
     *(TEnumAsByte<ESampleMode>*)Z_Param__Result = P_THIS->GetMode(ESampleMode(Z_Param_Fallback), (TEnumAsByte<ESampleMode>&)(Z_Param_Out_OutPrevious));
     P_NATIVE_END;
 }
+DEFINE_FUNCTION(USampleObject::execGetLabel)
+{
+    P_FINISH;
+    P_NATIVE_BEGIN;
+    *(FString*)Z_Param__Result = P_THIS->GetLabel();
+    P_NATIVE_END;
+}
 DEFINE_FUNCTION(USampleObject::execIsReady)
 {
     P_FINISH;
@@ -109,6 +116,7 @@ void USampleObject::StaticRegisterNativesUSampleObject()
         { "Combine", &USampleObject::execCombine },
         { "Count", &USampleObject::execCount },
         { "GetChild", &USampleObject::execGetChild },
+        { "GetLabel", &USampleObject::execGetLabel },
         { "GetMode", &USampleObject::execGetMode },
         { "IsReady", &USampleObject::execIsReady },
         { "Reset", &USampleObject::execReset },
@@ -183,7 +191,7 @@ struct Z_Construct_UFunction_USampleObject_Combine_Statics
     struct SampleObject_eventCombine_Parms
     {
         const UObject* Context;
-        AActor* Owner;
+        AForeignActor* Owner;
         UObject* OutCreated;
         int32 Base;
         double Scale;
@@ -205,7 +213,7 @@ struct Z_Construct_UFunction_USampleObject_Combine_Statics
 const UECodeGen_Private::FPropertyParams Z_Construct_UFunction_USampleObject_Combine_Statics::NewProp_Context =
     UECodeGen_Private::MakeObjectParams("Context", CPF_ConstParm | CPF_Parm | CPF_ZeroConstructor, STRUCT_OFFSET(SampleObject_eventCombine_Parms, Context), Z_Construct_UClass_UObject_NoRegister);
 const UECodeGen_Private::FPropertyParams Z_Construct_UFunction_USampleObject_Combine_Statics::NewProp_Owner =
-    UECodeGen_Private::MakeObjectParams("Owner", CPF_Parm | CPF_ZeroConstructor, STRUCT_OFFSET(SampleObject_eventCombine_Parms, Owner), Z_Construct_UClass_AActor_NoRegister);
+    UECodeGen_Private::MakeObjectParams("Owner", CPF_Parm | CPF_ZeroConstructor, STRUCT_OFFSET(SampleObject_eventCombine_Parms, Owner), Z_Construct_UClass_AForeignActor_NoRegister);
 const UECodeGen_Private::FPropertyParams Z_Construct_UFunction_USampleObject_Combine_Statics::NewProp_OutCreated =
     UECodeGen_Private::MakeObjectParams("OutCreated", CPF_Parm | CPF_OutParm | CPF_ZeroConstructor, STRUCT_OFFSET(SampleObject_eventCombine_Parms, OutCreated), Z_Construct_UClass_UObject_NoRegister);
 const UECodeGen_Private::FPropertyParams Z_Construct_UFunction_USampleObject_Combine_Statics::NewProp_Base =
@@ -321,6 +329,32 @@ UFunction* Z_Construct_UFunction_USampleObject_GetChild()
 {
     static UFunction* ReturnFunction = nullptr;
     if (!ReturnFunction) UECodeGen_Private::ConstructUFunction(&ReturnFunction, Z_Construct_UFunction_USampleObject_GetChild_Statics::FuncParams);
+    return ReturnFunction;
+}
+
+struct Z_Construct_UFunction_USampleObject_GetLabel_Statics
+{
+    struct SampleObject_eventGetLabel_Parms
+    {
+        FString ReturnValue;
+    };
+    static const UECodeGen_Private::FPropertyParams NewProp_ReturnValue;
+    static const UECodeGen_Private::FPropertyParams* const PropPointers[];
+    static const UECodeGen_Private::FFunctionParams FuncParams;
+};
+const UECodeGen_Private::FPropertyParams Z_Construct_UFunction_USampleObject_GetLabel_Statics::NewProp_ReturnValue =
+    UECodeGen_Private::MakeParams<FString>("ReturnValue", CPF_Parm | CPF_OutParm | CPF_ZeroConstructor | CPF_ReturnParm, STRUCT_OFFSET(SampleObject_eventGetLabel_Parms, ReturnValue));
+const UECodeGen_Private::FPropertyParams* const Z_Construct_UFunction_USampleObject_GetLabel_Statics::PropPointers[] = {
+    &NewProp_ReturnValue,
+};
+const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_USampleObject_GetLabel_Statics::FuncParams = {
+    (UObject*(*)())Z_Construct_UClass_USampleObject, "GetLabel", sizeof(SampleObject_eventGetLabel_Parms),
+    PropPointers, UE_ARRAY_COUNT(PropPointers),
+    FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Const };
+UFunction* Z_Construct_UFunction_USampleObject_GetLabel()
+{
+    static UFunction* ReturnFunction = nullptr;
+    if (!ReturnFunction) UECodeGen_Private::ConstructUFunction(&ReturnFunction, Z_Construct_UFunction_USampleObject_GetLabel_Statics::FuncParams);
     return ReturnFunction;
 }
 
@@ -500,6 +534,7 @@ const FClassFunctionLinkInfo Z_Construct_UClass_USampleObject_Statics::FuncInfo[
     { &Z_Construct_UFunction_USampleObject_Combine, "Combine" },
     { &Z_Construct_UFunction_USampleObject_Count, "Count" },
     { &Z_Construct_UFunction_USampleObject_GetChild, "GetChild" },
+    { &Z_Construct_UFunction_USampleObject_GetLabel, "GetLabel" },
     { &Z_Construct_UFunction_USampleObject_GetMode, "GetMode" },
     { &Z_Construct_UFunction_USampleObject_IsReady, "IsReady" },
     { &Z_Construct_UFunction_USampleObject_Reset, "Reset" },
@@ -527,6 +562,6 @@ struct Z_CompiledInDeferFile_FID_Sample_SampleObject_h_Statics
 const FClassRegisterCompiledInInfo Z_CompiledInDeferFile_FID_Sample_SampleObject_h_Statics::ClassInfo[] = {
     { Z_Construct_UClass_USampleObject, USampleObject::StaticClass, TEXT("USampleObject"), &Z_Registration_Info_UClass_USampleObject },
 };
-static FRegisterCompiledInInfo Z_CompiledInDeferFile_FID_Sample_SampleObject_h_1036803598(TEXT("/Script/Sample"),
+static FRegisterCompiledInInfo Z_CompiledInDeferFile_FID_Sample_SampleObject_h_4158671429(TEXT("/Script/Sample"),
     Z_CompiledInDeferFile_FID_Sample_SampleObject_h_Statics::ClassInfo, UE_ARRAY_COUNT(Z_CompiledInDeferFile_FID_Sample_SampleObject_h_Statics::ClassInfo),
     nullptr, 0);

@@ -18,6 +18,7 @@ public: \
     DECLARE_FUNCTION(execCombine); \
     DECLARE_FUNCTION(execCount); \
     DECLARE_FUNCTION(execGetChild); \
+    DECLARE_FUNCTION(execGetLabel); \
     DECLARE_FUNCTION(execGetMode); \
     DECLARE_FUNCTION(execIsReady); \
     DECLARE_FUNCTION(execReset); \

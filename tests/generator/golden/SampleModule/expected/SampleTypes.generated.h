@@ -8,16 +8,16 @@
 #undef CURRENT_FILE_ID
 #define CURRENT_FILE_ID FID_Sample_SampleTypes_h
 
-#define FID_Sample_SampleTypes_h_22_DELEGATE \
+#define FID_Sample_SampleTypes_h_24_DELEGATE \
 struct _Script_Sample_eventOnDone_Parms { FString Response; int32 Code; }; \
 static inline void FOnDone_DelegateWrapper(const FMulticastScriptDelegate& D, const FString& Response, int32 Code) \
 { _Script_Sample_eventOnDone_Parms Parms; Parms.Response = Response; Parms.Code = Code; D.ProcessMulticastDelegate<UObject>(&Parms); }
 
-#define FID_Sample_SampleTypes_h_23_DELEGATE \
+#define FID_Sample_SampleTypes_h_25_DELEGATE \
 struct _Script_Sample_eventOnChanged_Parms { bool bSuccess; }; \
 static inline void FOnChanged_DelegateWrapper(const FMulticastScriptDelegate& D, bool bSuccess) \
 { _Script_Sample_eventOnChanged_Parms Parms; Parms.bSuccess = bSuccess ? true : false; D.ProcessMulticastDelegate<UObject>(&Parms); }
 
-#define FID_Sample_SampleTypes_h_24_DELEGATE \
+#define FID_Sample_SampleTypes_h_26_DELEGATE \
 static inline void FOnAlarm_DelegateWrapper(const FMulticastScriptDelegate& D) \
 { D.ProcessMulticastDelegate<UObject>(nullptr); }

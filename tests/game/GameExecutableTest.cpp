@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+struct FRunResult
+{
+	int ExitCode = -1;
+	std::string Output;
+};
+
+/** Runs the staged game with Arguments, collecting what it writes to stdout and stderr. */
+FRunResult RunGame(const std::string& Arguments)
+{
+	const std::string Command = std::string("'") + VX_GAME_EXECUTABLE + "' " + Arguments + " 2>&1";
+	FRunResult Result;
+	FILE* Pipe = popen(Command.c_str(), "r");
+	if (!Pipe)
+	{
+		return Result;
+	}
+	std::array<char, 4096> Buffer{};
+	size_t Read = 0;
+	while ((Read = fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
+	{
+		Result.Output.append(Buffer.data(), Read);
+	}
+	const int Status = pclose(Pipe);
+	Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+	return Result;
+}
+
+std::string Graph(const char* Name)
+{
+	return std::string("'") + VX_TEST_GRAPHS_DIR + "/" + Name + "'";
+}
+} // namespace
+
+TEST(GameExecutableTest, RunsTheDefaultGraphWhenNoneIsNamed)
+{
+	const FRunResult Result = RunGame("");
+	EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
+	EXPECT_NE(Result.Output.find("point"), std::string::npos) << Result.Output;
+	EXPECT_NE(Result.Output.find("distance 5"), std::string::npos) << Result.Output;
+}
+
+TEST(GameExecutableTest, FixedSeedRepeatsTheRandomSequence)
+{
+	const FRunResult First = RunGame(Graph("RandomPoints.graph") + " -FixedSeed");
+	const FRunResult Second = RunGame(Graph("RandomPoints.graph") + " -FixedSeed");
+	ASSERT_EQ(First.ExitCode, 0) << First.Output;
+	ASSERT_EQ(Second.ExitCode, 0) << Second.Output;
+	EXPECT_FALSE(First.Output.empty());
+	EXPECT_EQ(First.Output, Second.Output);
+}
+
+TEST(GameExecutableTest, BrokenGraphReportsWhereAndFails)
+{
+	const FRunResult Result = RunGame(Graph("Broken.graph"));
+	EXPECT_EQ(Result.ExitCode, 1);
+	EXPECT_NE(Result.Output.find("Broken.graph:2:"), std::string::npos) << Result.Output;
+	EXPECT_NE(Result.Output.find("error:"), std::string::npos) << Result.Output;
+}
+
+TEST(GameExecutableTest, MissingGraphFileFails)
+{
+	const FRunResult Result = RunGame("/nonexistent/Nothing.graph");
+	EXPECT_EQ(Result.ExitCode, 2) << Result.Output;
+}
