@@ -141,7 +141,9 @@ public:
     {
         for (const Run& Result : Runs)
         {
-            if (!Result.error_occurred && Result.run_type == Run::RT_Iteration)
+            // With --benchmark_repetitions the median stands for the benchmark; otherwise its one run does.
+            const bool bMedian = Result.run_type == Run::RT_Aggregate && Result.aggregate_name == "median";
+            if (!Result.error_occurred && (Result.run_type == Run::RT_Iteration || bMedian))
             {
                 NanosecondsPerIteration[Result.run_name.function_name] =
                     Result.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /

@@ -3,6 +3,7 @@
 //   b/a   LoadXML + library walk        vs  library LoadFile + library walk   (target <= 1.15)
 //   b2/a  LoadXML + walk via wrappers   vs  library LoadFile + library walk   (information)
 //   d/c   Parse of the text as FString  vs  library Parse of the UTF-8 text   (target <= 1.15)
+//   e/c   the UTF-16 to UTF-8 conversion inside d  vs  library Parse         (information)
 #include "LaunchEngineLoop.h"
 #include "UObject/GarbageCollection.h"
 #include "VX_XMLDocument.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -177,11 +179,27 @@ void BM_D_WrapperParse(benchmark::State& State)
 	}
 }
 
-BENCHMARK(BM_A_LibraryLoadAndWalk)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_B_WrapperLoadAndLibraryWalk)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_B2_WrapperLoadAndWrapperWalk)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_C_LibraryParse)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_D_WrapperParse)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+/** The text conversion Parse does before the library sees the text: how much of d - c it explains. */
+void BM_E_TextConversion(benchmark::State& State)
+{
+	for (auto _ : State)
+	{
+		const FTCHARToUTF8 Utf8(*DocumentString, DocumentString.Len());
+		benchmark::DoNotOptimize(Utf8.Get());
+	}
+}
+
+// Each repetition runs for a while and repetitions of all benchmarks are interleaved (see main), so a busy machine
+// slows both sides of a ratio alike.
+#define VX_XML_BENCHMARK(Function) \
+	BENCHMARK(Function)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(7)
+
+VX_XML_BENCHMARK(BM_A_LibraryLoadAndWalk);
+VX_XML_BENCHMARK(BM_B_WrapperLoadAndLibraryWalk);
+VX_XML_BENCHMARK(BM_B2_WrapperLoadAndWrapperWalk);
+VX_XML_BENCHMARK(BM_C_LibraryParse);
+VX_XML_BENCHMARK(BM_D_WrapperParse);
+VX_XML_BENCHMARK(BM_E_TextConversion);
 
 /** Prints as the console reporter does and keeps each benchmark's median time for the ratios. */
 class FMedianReporter final : public benchmark::ConsoleReporter
@@ -230,7 +248,17 @@ void PrintRatio(const FMedianReporter& Reporter, const char* Label, const char* 
 
 int main(int ArgC, char** ArgV)
 {
-	benchmark::Initialize(&ArgC, ArgV);
+	// Freed memory stays in the process and large buffers come from the heap: otherwise each iteration pays the kernel
+	// for fresh pages, by amounts that depend on what ran before and would swamp the work being compared.
+	mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+	mallopt(M_TRIM_THRESHOLD, 1 << 30);
+
+	// Interleaved repetitions unless the command line says otherwise.
+	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
+	char Interleave[] = "--benchmark_enable_random_interleaving=true";
+	Arguments.insert(Arguments.begin() + 1, Interleave);
+	int32 ArgumentCount = static_cast<int32>(Arguments.size());
+	benchmark::Initialize(&ArgumentCount, Arguments.data());
 	if (GEngineLoop.PreInit(TEXT("-nothreadpool")) != 0)
 	{
 		std::fprintf(stderr, "engine boot failed\n");
@@ -265,6 +293,8 @@ int main(int ArgC, char** ArgV)
 		"BM_A_LibraryLoadAndWalk", "(information)");
 	PrintRatio(Reporter, "d/c   Parse of FString vs library parse", "BM_D_WrapperParse", "BM_C_LibraryParse",
 		"(target <= 1.15)");
+	PrintRatio(Reporter, "e/c   UTF-16 to UTF-8 conversion vs library parse", "BM_E_TextConversion", "BM_C_LibraryParse",
+		"(information: the part of d/c - 1 that is conversion)");
 
 	DocumentString.Empty();
 	CollectGarbage();

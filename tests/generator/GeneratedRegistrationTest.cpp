@@ -17,19 +17,17 @@
 
 namespace
 {
+// Boots the object system once for the binary, as engine start-up does, and destroys everything at exit.
 class FObjectSystemEnvironment final : public ::testing::Environment
 {
 public:
+    void SetUp() override { ProcessNewlyLoadedUObjects(); }
     void TearDown() override { ShutdownObjectSystem(); }
 };
 
 [[maybe_unused]] ::testing::Environment* const ObjectSystem = ::testing::AddGlobalTestEnvironment(new FObjectSystemEnvironment);
 
-class GeneratedRegistrationTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { ProcessNewlyLoadedUObjects(); }
-};
+using GeneratedRegistrationTest = ::testing::Test;
 
 struct FPropertyCase
 {

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+#include <vector>
+
 namespace
 {
 class UObjectTest : public testing::Test
@@ -37,9 +41,9 @@ TEST_F(UObjectTest, NewObjectWithoutNameGetsUniqueClassBasedName)
     UObjTestNode* Second = NewObject<UObjTestNode>(Package);
     UObjTestLeaf* Leaf = NewObject<UObjTestLeaf>(Package);
 
-    EXPECT_TRUE(First->GetName().StartsWith(TEXT("ObjTestNode_"), ESearchCase::CaseSensitive)) << First->GetName();
-    EXPECT_TRUE(Second->GetName().StartsWith(TEXT("ObjTestNode_"), ESearchCase::CaseSensitive)) << Second->GetName();
-    EXPECT_TRUE(Leaf->GetName().StartsWith(TEXT("ObjTestLeaf_"), ESearchCase::CaseSensitive)) << Leaf->GetName();
+    EXPECT_TRUE(First->GetName().StartsWith(TEXT("ObjTestNode_"), ESearchCase::CaseSensitive)) << StringToUTF8(First->GetName());
+    EXPECT_TRUE(Second->GetName().StartsWith(TEXT("ObjTestNode_"), ESearchCase::CaseSensitive)) << StringToUTF8(Second->GetName());
+    EXPECT_TRUE(Leaf->GetName().StartsWith(TEXT("ObjTestLeaf_"), ESearchCase::CaseSensitive)) << StringToUTF8(Leaf->GetName());
     EXPECT_NE(First->GetFName(), Second->GetFName());
     EXPECT_TRUE(First->GetName().RightChop(12).IsNumeric());
 }
@@ -123,7 +127,7 @@ TEST_F(UObjectTest, PathNamesJoinOuters)
     };
     for (const FCase& Case : Cases)
     {
-        EXPECT_TRUE(Case.Object->GetPathName().Equals(Case.ExpectedPath)) << Case.Object->GetPathName();
+        EXPECT_TRUE(Case.Object->GetPathName().Equals(Case.ExpectedPath)) << StringToUTF8(Case.Object->GetPathName());
     }
     EXPECT_TRUE(Top->GetFullName().Equals(FString(TEXT("ObjTestNode ")) + Base + FString(TEXT(".Top"))));
     EXPECT_TRUE(UObjTestNode::StaticClass()->GetFullName().Equals(FString(TEXT("Class /Script/ObjectTests.ObjTestNode"))));
@@ -218,5 +222,42 @@ TEST_F(UObjectTest, ObjectsWithOuterAreTheDirectChildren)
 
     EXPECT_EQ(InPackage, TArray<UObject*>({Top}));
     EXPECT_EQ(InTop, TArray<UObject*>({Sub}));
+}
+
+TEST_F(UObjectTest, ObjectsMadeConcurrentlyOnWorkersGetDistinctSlotsAndNames)
+{
+    constexpr int32 NumThreads = 8;
+    constexpr int32 PerThread = 200;
+    std::vector<std::vector<UObject*>> Made(NumThreads);
+    std::vector<std::thread> Workers;
+    for (int32 Thread = 0; Thread < NumThreads; ++Thread)
+    {
+        Workers.emplace_back([this, &Made, Thread] {
+            for (int32 Index = 0; Index < PerThread; ++Index)
+            {
+                Made[Thread].push_back(NewObject<UObjTestNode>(Package));
+            }
+        });
+    }
+    for (std::thread& Worker : Workers)
+    {
+        Worker.join();
+    }
+
+    std::set<uint32> Slots;
+    std::set<int32> Names;
+    for (const std::vector<UObject*>& PerWorker : Made)
+    {
+        for (UObject* Object : PerWorker)
+        {
+            ASSERT_NE(Object, nullptr);
+            EXPECT_TRUE(Object->HasAnyInternalFlags(EInternalObjectFlags::Async));
+            Slots.insert(Object->GetUniqueID());
+            Names.insert(Object->GetFName().GetComparisonIndex());
+            Object->AtomicallyClearInternalFlags(EInternalObjectFlags::Async);
+        }
+    }
+    EXPECT_EQ(Slots.size(), static_cast<size_t>(NumThreads * PerThread));
+    EXPECT_EQ(Names.size(), static_cast<size_t>(NumThreads * PerThread));
 }
 }

@@ -6,6 +6,7 @@
 #include "Misc/GameThread.h"
 #include "Misc/QueuedThreadPool.h"
 #include "UObject/GarbageCollection.h"
+#include "UObject/Package.h"
 #include "UObject/StrongObjectPtr.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"

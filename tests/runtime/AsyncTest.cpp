@@ -10,6 +10,7 @@
 #include "Async/Async.h"
 #include "Async/TaskGraphInterfaces.h"
 #include "HAL/PlatformTLS.h"
+#include "Logging/LogMacros.h"
 #include "Misc/GameThread.h"
 #include "Misc/QueuedThreadPool.h"
 
@@ -96,14 +97,20 @@ TEST_F(FAsyncTaskTest, GameThreadTasksPostedFromWorkersRunOnTheGameThread)
 	EXPECT_EQ(RunOn, std::vector<uint32>(NumPosters, GGameThreadId));
 }
 
-TEST_F(FAsyncTaskTest, DrainOffTheGameThreadRunsNothing)
+TEST_F(FAsyncTaskTest, DrainOffTheGameThreadRunsNothingAndSaysSo)
 {
+	std::atomic<int32> NumErrors{0};
+	const int32 Sink = FLogSinks::Add([&NumErrors](ELogVerbosity Verbosity, const FString&, const FString&) {
+		NumErrors += Verbosity == ELogVerbosity::Error ? 1 : 0;
+	});
 	int32 NumRuns = 0;
 	AsyncTask(ENamedThreads::GameThread, [&NumRuns] { ++NumRuns; });
 	int32 RanOnWorker = -1;
 	std::thread([&RanOnWorker] { RanOnWorker = Drain(); }).join();
+	FLogSinks::Remove(Sink);
 
 	EXPECT_EQ(RanOnWorker, 0);
+	EXPECT_EQ(NumErrors, 1);
 	EXPECT_EQ(NumRuns, 0);
 	EXPECT_EQ(Drain(), 1);
 }

@@ -5,6 +5,7 @@
 
 #include "Engine/Engine.h"
 #include "UObject/GarbageCollection.h"
+#include "UObject/Package.h"
 #include "UObject/StrongObjectPtr.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"
@@ -31,6 +32,17 @@ protected:
 	TStrongObjectPtr<UEngine> Engine;
 };
 
+#if UE_BUILD_SHIPPING
+TEST_F(FEngineTest, ShippingBuildShowsNoMessages)
+{
+	Engine->bEchoScreenMessages = true;
+	::testing::internal::CaptureStdout();
+	Engine->AddOnScreenDebugMessage(-1, 5.0f, FColor::White, TEXT("hidden"));
+	Engine->AddOnScreenDebugMessage(3, 5.0f, FColor::White, TEXT("hidden too"));
+	EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+	EXPECT_TRUE(Texts().empty());
+}
+#else
 TEST_F(FEngineTest, KeyedMessagesReplaceTheirKeyAndUnkeyedOnesAlwaysAdd)
 {
 	Engine->AddOnScreenDebugMessage(-1, 5.0f, FColor::White, TEXT("first"));
@@ -117,6 +129,8 @@ TEST_F(FEngineTest, NewMessagesAreEchoedToStandardOutputWhenAsked)
 		EXPECT_EQ(::testing::internal::GetCapturedStdout(), Case.Expected);
 	}
 }
+
+#endif
 
 TEST_F(FEngineTest, TickCollectsGarbageEveryInterval)
 {

@@ -89,6 +89,8 @@ protected:
 		{
 			Manager.UnloadModule(FName(Name));
 		}
+		// Back to the booted state: every module the program links is loaded.
+		Manager.LoadAllStaticallyLinkedModules();
 	}
 
 	static int32 CountRegistered(const TCHAR* Name)

@@ -23,7 +23,7 @@ UObject* LibraryDefault()
     return UScriptTestLibrary::StaticClass()->GetDefaultObject();
 }
 
-const std::string Graph(const std::string& Body, const std::string& Vars = "")
+std::string Graph(const std::string& Body, const std::string& Vars = "")
 {
     return Vars + "event Main\n" + Body + "end\n";
 }

@@ -1,6 +1,6 @@
 #include "VX_XMLNode.h"
 
-#include "ReflectionCall.h"
+#include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "VX_XMLDocument.h"
@@ -23,6 +23,21 @@ struct FLookupParms
 	FString ElementName;
 	UVX_XMLElement* ReturnValue = nullptr;
 };
+
+/** Runs the node class's lookup Function on Target through its function object, as native engine code calls it. */
+UVX_XMLElement* CallLookup(UVX_XMLNode* Target, const TCHAR* Function, const TCHAR* ElementName)
+{
+	UFunction* const Found = UVX_XMLNode::StaticClass()->FindFunctionByName(FName(Function));
+	EXPECT_NE(Found, nullptr) << Utf8(FString(Function));
+	if (!Found)
+	{
+		return nullptr;
+	}
+	EXPECT_EQ(Found->ParmsSize, static_cast<int32>(sizeof(FLookupParms)));
+	FLookupParms Parms{FString(ElementName)};
+	Target->ProcessEvent(Found, &Parms);
+	return Parms.ReturnValue;
+}
 
 class VX_XMLNodeTest : public FXmlTestBase
 {
@@ -198,24 +213,20 @@ TEST_F(VX_XMLNodeTest, LookupsThroughTheirFunctionsOnDocumentAndElement)
 	for (const FCallCase& Case : Cases)
 	{
 		SCOPED_TRACE(Utf8(FString(Case.Function)) + "(" + Utf8(FString(Case.Name)) + ")");
-		FLookupParms Parms{FString(Case.Name)};
-		CallReflected(UVX_XMLNode::StaticClass(), Case.Function, Parms, Case.Target);
-		EXPECT_EQ(Parms.ReturnValue ? Utf8(Parms.ReturnValue->GetName()) : "", Case.Expected);
+		UVX_XMLElement* const Found = CallLookup(Case.Target, Case.Function, Case.Name);
+		EXPECT_EQ(Found ? Utf8(Found->GetName()) : "", Case.Expected);
 	}
 }
 
 TEST_F(VX_XMLNodeTest, LookupFunctionReachesCppOverrideOfSubclass)
 {
 	UXmlOverrideNode* const Overriding = NewObject<UXmlOverrideNode>(GetTransientPackage());
-	FLookupParms Parms{FString(TEXT("Wanted"))};
-	CallReflected(UVX_XMLNode::StaticClass(), TEXT("GetFirstChild"), Parms, Overriding);
-	ASSERT_NE(Parms.ReturnValue, nullptr);
-	const FString* const Asked = Parms.ReturnValue->Attributes.Find(FString(TEXT("Asked")));
+	UVX_XMLElement* const Answer = CallLookup(Overriding, TEXT("GetFirstChild"), TEXT("Wanted"));
+	ASSERT_NE(Answer, nullptr);
+	const FString* const Asked = Answer->Attributes.Find(FString(TEXT("Asked")));
 	ASSERT_NE(Asked, nullptr);
 	EXPECT_EQ(Utf8(*Asked), "Wanted");
 
 	// The lookups it does not override keep the base behaviour: no node, no element.
-	FLookupParms LastParms{FString(TEXT("Wanted"))};
-	CallReflected(UVX_XMLNode::StaticClass(), TEXT("GetLastChild"), LastParms, Overriding);
-	EXPECT_EQ(LastParms.ReturnValue, nullptr);
+	EXPECT_EQ(CallLookup(Overriding, TEXT("GetLastChild"), TEXT("Wanted")), nullptr);
 }

@@ -252,7 +252,20 @@ void FCodeWriter::DefineProperty(const FPropertyType& Type, const std::string& R
     switch (Type.Kind)
     {
     case EPropertyKind::Bool:
-        Definition.SetBitBody = Container.empty() ? "*(bool*)Obj = 1;" : "((" + Container + "*)Obj)->" + Field + " = 1;";
+        if (Container.empty())
+        {
+            Definition.SetBitBody = "*(bool*)Obj = 1;";
+        }
+        else if (Types.IsModuleClass(Container))
+        {
+            // The block holds no constructed object, so a member access through the (polymorphic) class would be
+            // undefined; the setter writes at the member's offset instead.
+            Definition.SetBitBody = "*(bool*)((uint8*)Obj + STRUCT_OFFSET(" + Container + ", " + Field + ")) = 1;";
+        }
+        else
+        {
+            Definition.SetBitBody = "((" + Container + "*)Obj)->" + Field + " = 1;";
+        }
         Definition.Initializer = "UECodeGen_Private::MakeBoolParams(" + Quote(ReflectedName) + ", " + Flags +
                                  ", sizeof(bool), sizeof(" + (Container.empty() ? std::string("bool") : Container) +
                                  "), &" + Member + "_SetBit)";

@@ -67,6 +67,11 @@ void DestroyLocals(UFunction* Function, uint8* Frame)
     }
 }
 
+FORCEINLINE bool IsOutParameter(const FProperty* Property)
+{
+    return (Property->PropertyFlags & (CPF_OutParm | CPF_ReturnParm)) == CPF_OutParm;
+}
+
 FOutParmRec* FindOutParm(FOutParmRec* Out, const FProperty* Property)
 {
     while (Out && Out->Property != Property)
@@ -148,6 +153,12 @@ FORCEINLINE void CallFunction(UObject* Context, FFrame& Stack, RESULT_DECL, UFun
     if (Function->HasAnyFunctionFlags(FUNC_Native))
     {
         Stack.CurrentNativeFunction = Function;
+        const FNativeFuncPtr Thunk = Function->GetNativeFunc();
+        if (LIKELY(Thunk && (RESULT_PARAM || Function->ReturnValueOffset == MAX_uint16)))
+        {
+            Thunk(Context, Stack, RESULT_PARAM);
+            return;
+        }
         if (RESULT_PARAM || Function->ReturnValueOffset == MAX_uint16)
         {
             Function->Invoke(Context, Stack, RESULT_PARAM);
@@ -197,6 +208,42 @@ DEFINE_FUNCTION(execInstanceVariable)
 {
     FProperty* const Property = Stack.ReadProperty();
     RecordVariable(Stack, Property, Property->ContainerPtrToValuePtr<uint8>(Context), RESULT_PARAM);
+}
+
+/** Copies a value that needs no constructor, destructor or assignment operator. */
+FORCEINLINE void CopyPlainValue(void* Dest, const void* Src, const int32 Size)
+{
+    switch (Size)
+    {
+    case 1: std::memcpy(Dest, Src, 1); break;
+    case 4: std::memcpy(Dest, Src, 4); break;
+    case 8: std::memcpy(Dest, Src, 8); break;
+    case 16: std::memcpy(Dest, Src, 16); break;
+    case 24: std::memcpy(Dest, Src, 24); break;
+    default: std::memcpy(Dest, Src, static_cast<size_t>(Size)); break;
+    }
+}
+
+FORCEINLINE void RecordPlainVariable(FFrame& Stack, FProperty* Property, uint8* Address, RESULT_DECL)
+{
+    Stack.MostRecentProperty = Property;
+    Stack.MostRecentPropertyAddress = Address;
+    if (RESULT_PARAM)
+    {
+        CopyPlainValue(RESULT_PARAM, Address, Property->ElementSize);
+    }
+}
+
+DEFINE_FUNCTION(execLocalPlainVariable)
+{
+    FProperty* const Property = Stack.ReadProperty();
+    RecordPlainVariable(Stack, Property, Property->ContainerPtrToValuePtr<uint8>(Stack.Locals), RESULT_PARAM);
+}
+
+DEFINE_FUNCTION(execInstancePlainVariable)
+{
+    FProperty* const Property = Stack.ReadProperty();
+    RecordPlainVariable(Stack, Property, Property->ContainerPtrToValuePtr<uint8>(Context), RESULT_PARAM);
 }
 
 DEFINE_FUNCTION(execLocalOutVariable)
@@ -464,19 +511,18 @@ DEFINE_FUNCTION(execPrint)
     std::fflush(stdout);
 }
 
-DEFINE_FUNCTION(execCountDown)
+DEFINE_FUNCTION(execRepeatJump)
 {
-    Stack.MostRecentPropertyAddress = nullptr;
-    Stack.Step(Context, nullptr);
-    int32* const Counter = reinterpret_cast<int32*>(Stack.MostRecentPropertyAddress);
-    const bool bMore = Counter && *Counter > 0;
-    if (bMore)
+    const uint32 Offset = Stack.ReadWord();
+    FProperty* const Counter = Stack.ReadProperty();
+    int32* const Remaining = Counter->ContainerPtrToValuePtr<int32>(Stack.Locals);
+    if (*Remaining > 0)
     {
-        --*Counter;
+        --*Remaining;
     }
-    if (RESULT_PARAM)
+    else
     {
-        *static_cast<bool*>(RESULT_PARAM) = bMore;
+        Stack.Code = Stack.Node->Script.GetData() + Offset;
     }
 }
 
@@ -513,7 +559,9 @@ constexpr std::array<FNativeFuncPtr, 256> MakeNativesTable()
     Table[EX_Vector2DConst] = &execVector2DConst;
     Table[EX_AddMulticastDelegate] = &execAddMulticastDelegate;
     Table[EX_Print] = &execPrint;
-    Table[EX_CountDown] = &execCountDown;
+    Table[EX_RepeatJump] = &execRepeatJump;
+    Table[EX_LocalPlainVariable] = &execLocalPlainVariable;
+    Table[EX_InstancePlainVariable] = &execInstancePlainVariable;
     return Table;
 }
 
@@ -548,35 +596,10 @@ uint8 GRegisterNative(const int32 Token, const FNativeFuncPtr Func)
     return static_cast<uint8>(Token);
 }
 
-FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InPrevious,
-               FField* InPropertyChainForCompiledIn)
-    : Node(InNode)
-    , Object(InObject)
-    , Code(InNode && InNode->Script.Num() > 0 ? InNode->Script.GetData() : nullptr)
-    , Locals(static_cast<uint8*>(InLocals))
-    , PreviousFrame(InPrevious)
-    , PropertyChainForCompiledIn(InPropertyChainForCompiledIn)
+uint8* FFrame::FindOutParmAddress(const FProperty* Property) const
 {
-}
-
-void FFrame::StepExplicitParameter(void* Result)
-{
-    FProperty* const Property = static_cast<FProperty*>(PropertyChainForCompiledIn);
-    checkf(Property, "a native thunk read more parameters than %s has",
-           Node ? TCHAR_TO_UTF8(*Node->GetName()) : "its function");
-    PropertyChainForCompiledIn = Property->Next;
-    MostRecentProperty = Property;
-    if (Property->HasAnyPropertyFlags(CPF_OutParm))
-    {
-        FOutParmRec* const Out = FindOutParm(OutParms, Property);
-        MostRecentPropertyAddress = Out ? Out->PropAddr : Property->ContainerPtrToValuePtr<uint8>(Locals);
-        return;
-    }
-    MostRecentPropertyAddress = Property->ContainerPtrToValuePtr<uint8>(Locals);
-    if (Result)
-    {
-        Property->CopyCompleteValueToScriptVM(Result, MostRecentPropertyAddress);
-    }
+    FOutParmRec* const Out = FindOutParm(OutParms, Property);
+    return Out ? Out->PropAddr : Property->ContainerPtrToValuePtr<uint8>(Locals);
 }
 
 FFrame* FFrame::GetTopScriptFrame()
@@ -601,12 +624,11 @@ void FFrame::PopScriptFrame()
     PreviousScriptFrame = nullptr;
 }
 
-void UObject::ProcessEvent(UFunction* Function, void* Parms)
+namespace
 {
-    if (!Function)
-    {
-        return;
-    }
+/** ProcessEvent for everything but a plain native call: script functions, out parameters, a missing block. */
+FORCENOINLINE void ProcessEventGeneral(UObject* This, UFunction* Function, void* Parms)
+{
     uint8* Block = static_cast<uint8*>(Parms);
     const bool bOwnBlock = !Block && Function->ParmsSize > 0;
     if (bOwnBlock)
@@ -624,12 +646,15 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 
     if (Function->HasAnyFunctionFlags(FUNC_Native))
     {
-        FFrame NewStack(this, Function, Block, nullptr, Function->ChildProperties);
+        FFrame NewStack(This, Function, Block, nullptr, Function->ChildProperties);
         FOutParmRec** LastOut = &NewStack.OutParms;
-        for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties); Property && IsParameter(Property);
-             Property = NextProperty(Property))
+        // The return value is written through the result pointer, never stepped: only real out parameters need records.
+        for (FProperty* Property = Function->HasAnyFunctionFlags(FUNC_HasOutParms)
+                                       ? static_cast<FProperty*>(Function->ChildProperties)
+                                       : nullptr;
+             Property && IsParameter(Property); Property = NextProperty(Property))
         {
-            if (Property->HasAnyPropertyFlags(CPF_OutParm))
+            if (IsOutParameter(Property))
             {
                 FOutParmRec* Out = static_cast<FOutParmRec*>(alloca(sizeof(FOutParmRec)));
                 Out->Property = Property;
@@ -641,13 +666,20 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
         }
         void* const Result = Function->ReturnValueOffset != MAX_uint16 ? Block + Function->ReturnValueOffset : nullptr;
         NewStack.CurrentNativeFunction = Function;
-        Function->Invoke(this, NewStack, Result);
+        if (const FNativeFuncPtr Thunk = Function->GetNativeFunc())
+        {
+            Thunk(This, NewStack, Result);
+        }
+        else
+        {
+            Function->Invoke(This, NewStack, Result);
+        }
     }
     else
     {
         VX_ALLOCA_ALIGNED(Frame, Function->GetPropertiesSize());
         InitializeLocals(Function, Frame);
-        FFrame NewStack(this, Function, Frame, nullptr);
+        FFrame NewStack(This, Function, Frame, nullptr);
         FOutParmRec** LastOut = &NewStack.OutParms;
         for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties); Property && IsParameter(Property);
              Property = NextProperty(Property))
@@ -693,4 +725,27 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
             Property->DestroyValue(Property->ContainerPtrToValuePtr<uint8>(Block));
         }
     }
+}
+} // namespace
+
+void UObject::ProcessEvent(UFunction* Function, void* Parms)
+{
+    if (!Function)
+    {
+        return;
+    }
+    // The common native call (a thunk over the caller's block, no out parameters) needs no records or copies.
+    if (Function->HasAnyFunctionFlags(FUNC_Native) && !Function->HasAnyFunctionFlags(FUNC_HasOutParms) &&
+        (Parms || Function->ParmsSize == 0))
+    {
+        if (const FNativeFuncPtr Thunk = Function->GetNativeFunc())
+        {
+            uint8* const Block = static_cast<uint8*>(Parms);
+            FFrame NewStack(this, Function, Block, nullptr, Function->ChildProperties);
+            NewStack.CurrentNativeFunction = Function;
+            Thunk(this, NewStack, Function->ReturnValueOffset != MAX_uint16 ? Block + Function->ReturnValueOffset : nullptr);
+            return;
+        }
+    }
+    ProcessEventGeneral(this, Function, Parms);
 }

@@ -15,6 +15,7 @@
 #include "UObject/UnrealType.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -42,7 +43,7 @@ FObjectHash& GetObjectHash()
     return *Hash;
 }
 
-bool GObjectSystemShutDown = false;
+std::atomic<bool> GObjectSystemShutDown{false};
 
 bool IsPackageObject(const UObject* Object)
 {
@@ -545,14 +546,24 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 
 UPackage* GetTransientPackage()
 {
-    static UPackage* TransientPackage = nullptr;
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
-    if (!TransientPackage && !GObjectSystemShutDown)
+    // Every NewObject without an outer asks for it, from any thread: made once, then read without the lock.
+    static std::atomic<UPackage*> TransientPackage{nullptr};
+    if (GObjectSystemShutDown)
     {
-        TransientPackage = CreatePackage(TEXT("/Engine/Transient"));
-        TransientPackage->AddToRoot();
+        return nullptr;
     }
-    return GObjectSystemShutDown ? nullptr : TransientPackage;
+    if (UPackage* Existing = TransientPackage.load(std::memory_order_acquire))
+    {
+        return Existing;
+    }
+    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    if (!TransientPackage.load(std::memory_order_relaxed))
+    {
+        UPackage* Package = CreatePackage(TEXT("/Engine/Transient"));
+        Package->AddToRoot();
+        TransientPackage.store(Package, std::memory_order_release);
+    }
+    return TransientPackage.load(std::memory_order_relaxed);
 }
 
 UPackage* CreatePackage(const TCHAR* PackageName)

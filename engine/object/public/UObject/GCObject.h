@@ -36,6 +36,13 @@ public:
             AddReferencedObject(Object);
         }
     }
+
+    /** Reports every object of an array. */
+    template<class T>
+    void AddReferencedObject(TArray<T*>& Objects)
+    {
+        AddReferencedObjects(Objects);
+    }
 };
 
 /**

@@ -204,7 +204,12 @@ namespace UE::CoreUObject::Private
 template<class TClass>
 void ConstructInPlace(const FObjectInitializer& X, void* Memory)
 {
-    if constexpr (std::is_default_constructible_v<TClass>)
+    if constexpr (std::is_abstract_v<TClass>)
+    {
+        // Pure virtual C++ classes have no instances; their class objects still exist.
+        checkf(false, "cannot construct an object of an abstract C++ class");
+    }
+    else if constexpr (std::is_default_constructible_v<TClass>)
     {
         new (Memory) TClass;
     }

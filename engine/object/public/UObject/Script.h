@@ -48,6 +48,8 @@ enum EExprToken : uint8
     EX_Context = 0x0A,              // object expression, uint32 skip, FProperty* result (or null), call expression
     EX_FinalFunction = 0x0B,        // UFunction*, arguments, EX_EndFunctionParms
     EX_VirtualFunction = 0x0C,      // FName, arguments, EX_EndFunctionParms (found on the context object's class)
+    EX_LocalPlainVariable = 0x0E,   // FProperty*: like EX_LocalVariable, for values copied bitwise (numbers, pointers...)
+    EX_InstancePlainVariable = 0x0F,// FProperty*: like EX_InstanceVariable, for values copied bitwise
     EX_IntConst = 0x10,             // int32
     EX_FloatConst = 0x11,           // float
     EX_DoubleConst = 0x12,          // double
@@ -62,7 +64,8 @@ enum EExprToken : uint8
     EX_Vector2DConst = 0x1B,        // two doubles
     EX_AddMulticastDelegate = 0x20, // object expression, FMulticastInlineDelegateProperty*, FName of a function of self
     EX_Print = 0x21,                // uint8 count, then that many variable expressions; prints their text on one line
-    EX_CountDown = 0x22,            // int variable expression: true while it was above zero, decremented each time
+    EX_RepeatJump = 0x22,           // uint32 absolute code offset, FProperty* int local: jumps there when the local
+                                    // is not above zero, else decrements it (the head of a counted loop)
     EX_Wait = 0x23,                 // float expression: seconds to pump the engine loop (handler installed by the script layer)
     EX_WaitUntil = 0x24,            // bool variable expression, float timeout expression (handler installed by the script layer)
     EX_Max = 0xFF,

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "UObject/Class.h"
 #include "UObject/NameTypes.h"
 #include "UObject/Script.h"
+#include "UObject/UnrealType.h"
 
 #include <cstring>
-
-class UObject;
-class UFunction;
-class FField;
-class FProperty;
+#include <type_traits>
 
 /** One out parameter of a running call: where the caller wants the value written. */
 struct FOutParmRec
@@ -48,7 +46,15 @@ struct FFrame
 
     /** A frame of Node running on Object over Locals; Code comes from Node's script (null when it has none). */
     FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InPrevious = nullptr,
-           FField* InPropertyChainForCompiledIn = nullptr);
+           FField* InPropertyChainForCompiledIn = nullptr)
+        : Node(InNode)
+        , Object(InObject)
+        , Code(InNode && InNode->Script.Num() > 0 ? InNode->Script.GetData() : nullptr)
+        , Locals(static_cast<uint8*>(InLocals))
+        , PreviousFrame(InPrevious)
+        , PropertyChainForCompiledIn(InPropertyChainForCompiledIn)
+    {
+    }
     FFrame(const FFrame&) = delete;
     FFrame& operator=(const FFrame&) = delete;
 
@@ -59,18 +65,80 @@ struct FFrame
         GNatives[Token](Context, *this, RESULT_PARAM);
     }
 
-    /** Evaluates the next argument of a native call into Result (see StepExplicitParameter for frames without code). */
-    template <class TProperty>
-    FORCEINLINE void StepCompiledIn(void* Result)
+    /**
+     * Evaluates the next argument of a native call into Result (see StepExplicitParameter for frames without code).
+     * TNativeType, deduced from Result, lets a frame without code copy the value as its C++ type.
+     */
+    template <class TProperty, class TNativeType = void>
+    FORCEINLINE void StepCompiledIn(TNativeType* Result)
     {
         if (Code)
         {
+            if constexpr (!std::is_void_v<TNativeType>)
+            {
+                // A plain variable argument is read here directly, without dispatching its opcode.
+                if (uint8* const Address = TakePlainVariable())
+                {
+                    CopyToNative<TProperty>(Result, Address);
+                    return;
+                }
+            }
             Step(Object, Result);
+            return;
         }
-        else
+        if constexpr (std::is_void_v<TNativeType>)
         {
             StepExplicitParameter(Result);
         }
+        else
+        {
+            FProperty* const Property = static_cast<FProperty*>(PropertyChainForCompiledIn);
+            check(Property);
+            if (UNLIKELY(Property->HasAnyPropertyFlags(CPF_OutParm)))
+            {
+                StepExplicitParameter(Result);
+                return;
+            }
+            PropertyChainForCompiledIn = Property->Next;
+            MostRecentProperty = Property;
+            MostRecentPropertyAddress = Property->ContainerPtrToValuePtr<uint8>(Locals);
+            CopyToNative<TProperty>(Result, MostRecentPropertyAddress);
+        }
+    }
+
+    /** Copies the value at Address (of a TProperty) into a thunk's local of its C++ type. */
+    template <class TProperty, class TNativeType>
+    static FORCEINLINE void CopyToNative(TNativeType* Result, const uint8* Address)
+    {
+        if constexpr (std::is_same_v<TProperty, FBoolProperty>)
+        {
+            // The stored byte goes into the first byte of the (zeroed) slot: any nonzero byte reads as true.
+            std::memcpy(static_cast<void*>(Result), Address, 1);
+        }
+        else
+        {
+            *Result = *reinterpret_cast<const TNativeType*>(Address);
+        }
+    }
+
+    /**
+     * When the next expression is a plain variable (EX_LocalPlainVariable or EX_InstancePlainVariable), steps over
+     * it, records it as the most recent property and returns its address; otherwise returns null.
+     */
+    FORCEINLINE uint8* TakePlainVariable()
+    {
+        const uint8 Token = *Code;
+        if (Token != EX_LocalPlainVariable && Token != EX_InstancePlainVariable)
+        {
+            return nullptr;
+        }
+        ++Code;
+        FProperty* const Property = ReadProperty();
+        MostRecentProperty = Property;
+        MostRecentPropertyAddress =
+            Property->ContainerPtrToValuePtr<uint8>(Token == EX_LocalPlainVariable ? static_cast<void*>(Locals)
+                                                                                    : static_cast<void*>(Object));
+        return MostRecentPropertyAddress;
     }
 
     /**
@@ -84,6 +152,11 @@ struct FFrame
         MostRecentProperty = nullptr;
         if (Code)
         {
+            // An out argument that is a plain variable is used in place; nothing needs copying.
+            if (uint8* const Address = TakePlainVariable())
+            {
+                return *reinterpret_cast<TNativeType*>(Address);
+            }
             Step(Object, TemporaryBuffer);
         }
         else
@@ -99,7 +172,26 @@ struct FFrame
      * from the parameter block into Result and its block address recorded; an out parameter records the caller's
      * storage from OutParms without copying.
      */
-    void StepExplicitParameter(void* Result);
+    FORCEINLINE void StepExplicitParameter(void* Result)
+    {
+        FProperty* const Property = static_cast<FProperty*>(PropertyChainForCompiledIn);
+        check(Property);
+        PropertyChainForCompiledIn = Property->Next;
+        MostRecentProperty = Property;
+        if (Property->HasAnyPropertyFlags(CPF_OutParm))
+        {
+            MostRecentPropertyAddress = FindOutParmAddress(Property);
+            return;
+        }
+        MostRecentPropertyAddress = Property->ContainerPtrToValuePtr<uint8>(Locals);
+        if (Result)
+        {
+            Property->CopyCompleteValueToScriptVM(Result, MostRecentPropertyAddress);
+        }
+    }
+
+    /** Where the out parameter Property of this call is stored: the caller's storage from OutParms, else the local. */
+    uint8* FindOutParmAddress(const FProperty* Property) const;
 
     /** Reads an inline integer operand. */
     template <typename T>

@@ -16,9 +16,7 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
-#include <sstream>
 
 namespace
 {
@@ -170,7 +168,7 @@ private:
     const FVariable* FindVariable(const std::string& Name, const FFunctionState& State);
     bool DeclareLocal(const std::string& Name, const FGraphType& Type, FGraphSourceLocation Where,
                       FFunctionState& State, const FVariable** OutVariable);
-    const FVariable* MakeTemporary(const FGraphType& Type, FFunctionState& State);
+    const FVariable* MakeTemporary(const FGraphType& Type, FGraphSourceLocation Where, FFunctionState& State);
     static void EmitVariable(const FVariable& Variable, FGraphCodeWriter& Out);
 
     const FGraphFile& File;
@@ -276,6 +274,11 @@ bool FCompilerImpl::DeclareLocal(const std::string& Name, const FGraphType& Type
     Variable.Type = Type;
     Variable.Storage = FVariable::EStorage::Local;
     Variable.Property = Type.CreateProperty(State.Function, MakeName(Name), CPF_None);
+    if (!Variable.Property)
+    {
+        State.Locals.pop_back();
+        return Fail(Where, "values of type '" + Type.Describe() + "' cannot be stored");
+    }
     if (OutVariable)
     {
         *OutVariable = &Variable;
@@ -283,7 +286,8 @@ bool FCompilerImpl::DeclareLocal(const std::string& Name, const FGraphType& Type
     return true;
 }
 
-const FVariable* FCompilerImpl::MakeTemporary(const FGraphType& Type, FFunctionState& State)
+const FVariable* FCompilerImpl::MakeTemporary(const FGraphType& Type, const FGraphSourceLocation Where,
+                                             FFunctionState& State)
 {
     // '$' cannot appear in a graph identifier, so temporaries never collide with user variables.
     const std::string Name = "$Temp" + std::to_string(State.TempCount++);
@@ -292,16 +296,24 @@ const FVariable* FCompilerImpl::MakeTemporary(const FGraphType& Type, FFunctionS
     Variable.Type = Type;
     Variable.Storage = FVariable::EStorage::Local;
     Variable.Property = Type.CreateProperty(State.Function, MakeName(Name), CPF_Transient);
+    if (!Variable.Property)
+    {
+        State.Locals.pop_back();
+        Fail(Where, "values of type '" + Type.Describe() + "' cannot be stored");
+        return nullptr;
+    }
     return &Variable;
 }
 
 void FCompilerImpl::EmitVariable(const FVariable& Variable, FGraphCodeWriter& Out)
 {
+    // Plain values get the variable opcodes that copy bitwise, which keeps argument passing cheap.
+    const bool bPlain = Variable.Type.IsPlain();
     switch (Variable.Storage)
     {
-    case FVariable::EStorage::Local: Out.Token(EX_LocalVariable); break;
+    case FVariable::EStorage::Local: Out.Token(bPlain ? EX_LocalPlainVariable : EX_LocalVariable); break;
     case FVariable::EStorage::Out: Out.Token(EX_LocalOutVariable); break;
-    case FVariable::EStorage::Instance: Out.Token(EX_InstanceVariable); break;
+    case FVariable::EStorage::Instance: Out.Token(bPlain ? EX_InstancePlainVariable : EX_InstanceVariable); break;
     }
     Out.Pointer(Variable.Property);
 }
@@ -750,7 +762,11 @@ bool FCompilerImpl::CompileStatement(const FGraphStatement& Statement, FFunction
             {
                 Type = FGraphType::OfClass(UObject::StaticClass());
             }
-            const FVariable* Temporary = MakeTemporary(Type, State);
+            const FVariable* Temporary = MakeTemporary(Type, ValueExpr.Location, State);
+            if (!Temporary)
+            {
+                return false;
+            }
             Code.Token(EX_Let);
             Code.Pointer(Temporary->Property);
             EmitVariable(*Temporary, Code);
@@ -871,7 +887,11 @@ bool FCompilerImpl::CompileStatement(const FGraphStatement& Statement, FFunction
         const FVariable* Counter = nullptr;
         if (Statement.Kind == EStatement::Repeat)
         {
-            Counter = MakeTemporary(FGraphType::Of(EKind::Int), State);
+            Counter = MakeTemporary(FGraphType::Of(EKind::Int), Statement.Location, State);
+            if (!Counter)
+            {
+                return false;
+            }
             Code.Token(EX_Let);
             Code.Pointer(Counter->Property);
             EmitVariable(*Counter, Code);
@@ -881,12 +901,11 @@ bool FCompilerImpl::CompileStatement(const FGraphStatement& Statement, FFunction
             }
         }
         const uint32 LoopStart = Code.Offset();
-        Code.Token(EX_JumpIfNot);
+        Code.Token(Counter ? EX_RepeatJump : EX_JumpIfNot);
         const size_t ToEnd = Code.WordPlaceholder();
         if (Counter)
         {
-            Code.Token(EX_CountDown);
-            EmitVariable(*Counter, Code);
+            Code.Pointer(Counter->Property);
         }
         else if (!CompileTypedExpr(Statement.Values[0], FGraphType::Of(EKind::Bool), State, Code, "while"))
         {
@@ -1009,6 +1028,10 @@ bool FCompilerImpl::MakeClass(UClass*& OutClass)
         Variable.Type = Type;
         Variable.Storage = FVariable::EStorage::Instance;
         Variable.Property = Type.CreateProperty(Class, MakeName(Var.Name), CPF_Edit | CPF_BlueprintVisible);
+        if (!Variable.Property)
+        {
+            return Fail(Var.Location, "values of type '" + Type.Describe() + "' cannot be stored");
+        }
     }
     // Properties the parent class reflects are visible to the graph as instance variables too.
     for (TFieldIterator<FProperty> It(ParentClass); It; ++It)
@@ -1102,6 +1125,10 @@ bool FCompilerImpl::DeclareFunction(const FGraphFunctionDecl& Decl, FFunctionSta
         Variable.Storage = Param.bOut ? FVariable::EStorage::Out : FVariable::EStorage::Local;
         Variable.Property =
             Type.CreateProperty(State.Function, MakeName(Param.Name), Param.bOut ? (CPF_Parm | CPF_OutParm) : CPF_Parm);
+        if (!Variable.Property)
+        {
+            return Fail(Param.Location, "values of type '" + Type.Describe() + "' cannot be stored");
+        }
         if (Param.bOut)
         {
             Flags |= FUNC_HasOutParms;
@@ -1119,6 +1146,10 @@ bool FCompilerImpl::DeclareFunction(const FGraphFunctionDecl& Decl, FFunctionSta
         }
         State.ReturnProperty = State.ReturnType.CreateProperty(State.Function, FName("ReturnValue"),
                                                                CPF_Parm | CPF_OutParm | CPF_ReturnParm);
+        if (!State.ReturnProperty)
+        {
+            return Fail(Decl.ReturnType.Location, "values of type '" + State.ReturnType.Describe() + "' cannot be stored");
+        }
     }
     State.Function->FunctionFlags = Flags;
     if (UFunction* Parent = ParentClass->FindFunctionByName(MakeName(Decl.Name)))

@@ -169,6 +169,24 @@ bool FGraphType::Accepts(const FGraphType& Value) const
     return false;
 }
 
+bool FGraphType::IsPlain() const
+{
+    switch (Kind)
+    {
+    case EKind::Bool:
+    case EKind::Int:
+    case EKind::Float:
+    case EKind::Double:
+    case EKind::Byte:
+    case EKind::Name:
+    case EKind::Vector:
+    case EKind::Vector2D:
+    case EKind::Object:
+    case EKind::Enum: return true;
+    default: return false;
+    }
+}
+
 bool FGraphType::IsStorable() const
 {
     switch (Kind)

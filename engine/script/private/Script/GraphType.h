@@ -68,6 +68,9 @@ struct FGraphType
     /** A value of type Value may be stored in (or passed as an input of) this type. */
     bool Accepts(const FGraphType& Value) const;
 
+    /** Values of the type are copied bitwise (no constructor, destructor or assignment to run). */
+    bool IsPlain() const;
+
     /** Whether the type can be a variable (a property can be made for it). */
     bool IsStorable() const;
 

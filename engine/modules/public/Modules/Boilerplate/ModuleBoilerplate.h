@@ -45,28 +45,30 @@ namespace UE::Modules::Private
 #if VX_SYSTEM_ALLOCATOR
 #define REPLACEMENT_OPERATOR_NEW_AND_DELETE
 #else
+// Not inlined: every allocation then goes through the one symbol, which memory checkers such as valgrind intercept,
+// so allocations and releases are always seen in matching pairs.
 /** Routes every form of the global operator new and delete to FMemory. Once per executable. */
 #define REPLACEMENT_OPERATOR_NEW_AND_DELETE \
-	void* operator new(std::size_t Size) { return UE::Modules::Private::AllocateOrDie(Size, 0); } \
-	void* operator new[](std::size_t Size) { return UE::Modules::Private::AllocateOrDie(Size, 0); } \
-	void* operator new(std::size_t Size, const std::nothrow_t&) noexcept { return UE::Modules::Private::AllocateOrNull(Size, 0); } \
-	void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept { return UE::Modules::Private::AllocateOrNull(Size, 0); } \
-	void* operator new(std::size_t Size, std::align_val_t Alignment) { return UE::Modules::Private::AllocateOrDie(Size, static_cast<std::size_t>(Alignment)); } \
-	void* operator new[](std::size_t Size, std::align_val_t Alignment) { return UE::Modules::Private::AllocateOrDie(Size, static_cast<std::size_t>(Alignment)); } \
-	void* operator new(std::size_t Size, std::align_val_t Alignment, const std::nothrow_t&) noexcept { return UE::Modules::Private::AllocateOrNull(Size, static_cast<std::size_t>(Alignment)); } \
-	void* operator new[](std::size_t Size, std::align_val_t Alignment, const std::nothrow_t&) noexcept { return UE::Modules::Private::AllocateOrNull(Size, static_cast<std::size_t>(Alignment)); } \
-	void operator delete(void* Ptr) noexcept { FMemory::Free(Ptr); } \
-	void operator delete[](void* Ptr) noexcept { FMemory::Free(Ptr); } \
-	void operator delete(void* Ptr, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); } \
-	void operator delete[](void* Ptr, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); } \
-	void operator delete(void* Ptr, std::size_t) noexcept { FMemory::Free(Ptr); } \
-	void operator delete[](void* Ptr, std::size_t) noexcept { FMemory::Free(Ptr); } \
-	void operator delete(void* Ptr, std::align_val_t) noexcept { FMemory::Free(Ptr); } \
-	void operator delete[](void* Ptr, std::align_val_t) noexcept { FMemory::Free(Ptr); } \
-	void operator delete(void* Ptr, std::align_val_t, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); } \
-	void operator delete[](void* Ptr, std::align_val_t, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); } \
-	void operator delete(void* Ptr, std::size_t, std::align_val_t) noexcept { FMemory::Free(Ptr); } \
-	void operator delete[](void* Ptr, std::size_t, std::align_val_t) noexcept { FMemory::Free(Ptr); }
+	FORCENOINLINE void* operator new(std::size_t Size) { return UE::Modules::Private::AllocateOrDie(Size, 0); } \
+	FORCENOINLINE void* operator new[](std::size_t Size) { return UE::Modules::Private::AllocateOrDie(Size, 0); } \
+	FORCENOINLINE void* operator new(std::size_t Size, const std::nothrow_t&) noexcept { return UE::Modules::Private::AllocateOrNull(Size, 0); } \
+	FORCENOINLINE void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept { return UE::Modules::Private::AllocateOrNull(Size, 0); } \
+	FORCENOINLINE void* operator new(std::size_t Size, std::align_val_t Alignment) { return UE::Modules::Private::AllocateOrDie(Size, static_cast<std::size_t>(Alignment)); } \
+	FORCENOINLINE void* operator new[](std::size_t Size, std::align_val_t Alignment) { return UE::Modules::Private::AllocateOrDie(Size, static_cast<std::size_t>(Alignment)); } \
+	FORCENOINLINE void* operator new(std::size_t Size, std::align_val_t Alignment, const std::nothrow_t&) noexcept { return UE::Modules::Private::AllocateOrNull(Size, static_cast<std::size_t>(Alignment)); } \
+	FORCENOINLINE void* operator new[](std::size_t Size, std::align_val_t Alignment, const std::nothrow_t&) noexcept { return UE::Modules::Private::AllocateOrNull(Size, static_cast<std::size_t>(Alignment)); } \
+	FORCENOINLINE void operator delete(void* Ptr) noexcept { FMemory::Free(Ptr); } \
+	FORCENOINLINE void operator delete[](void* Ptr) noexcept { FMemory::Free(Ptr); } \
+	FORCENOINLINE void operator delete(void* Ptr, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); } \
+	FORCENOINLINE void operator delete[](void* Ptr, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); } \
+	FORCENOINLINE void operator delete(void* Ptr, std::size_t) noexcept { FMemory::Free(Ptr); } \
+	FORCENOINLINE void operator delete[](void* Ptr, std::size_t) noexcept { FMemory::Free(Ptr); } \
+	FORCENOINLINE void operator delete(void* Ptr, std::align_val_t) noexcept { FMemory::Free(Ptr); } \
+	FORCENOINLINE void operator delete[](void* Ptr, std::align_val_t) noexcept { FMemory::Free(Ptr); } \
+	FORCENOINLINE void operator delete(void* Ptr, std::align_val_t, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); } \
+	FORCENOINLINE void operator delete[](void* Ptr, std::align_val_t, const std::nothrow_t&) noexcept { FMemory::Free(Ptr); } \
+	FORCENOINLINE void operator delete(void* Ptr, std::size_t, std::align_val_t) noexcept { FMemory::Free(Ptr); } \
+	FORCENOINLINE void operator delete[](void* Ptr, std::size_t, std::align_val_t) noexcept { FMemory::Free(Ptr); }
 #endif
 
 /** The name table, kept in a global so debugger visualisers can find it; PER_MODULE_BOILERPLATE defines it. */

@@ -51,7 +51,7 @@ UObject* (*const Z_Construct_UClass_USampleHolder_Statics::DependentSingletons[]
 };
 void Z_Construct_UClass_USampleHolder_Statics::NewProp_bEnabled_SetBit(void* Obj)
 {
-    ((USampleHolder*)Obj)->bEnabled = 1;
+    *(bool*)((uint8*)Obj + STRUCT_OFFSET(USampleHolder, bEnabled)) = 1;
 }
 const UECodeGen_Private::FPropertyParams Z_Construct_UClass_USampleHolder_Statics::NewProp_Attributes_Key =
     UECodeGen_Private::MakeParams<FString>("Attributes_Key", CPF_ZeroConstructor, 0);
