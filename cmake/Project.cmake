@@ -2,6 +2,11 @@
 
 # Strict floating point: no contraction into fused multiply-adds, so single/double rounding is exact.
 add_compile_options(-ffp-contract=off -fno-fast-math)
+# GCC 12's SLP vectorizer merges pairs of "round to float, then widen" steps into double-only vector code, dropping
+# the single-precision rounding that the geometry helpers depend on; keep it off.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fno-tree-slp-vectorize)
+endif()
 
 if(VX_SHIPPING)
   add_compile_definitions(UE_BUILD_SHIPPING=1 UE_BUILD_DEVELOPMENT=0 UE_BUILD_DEBUG=0)

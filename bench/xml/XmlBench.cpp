@@ -282,7 +282,10 @@ int main(int ArgC, char** ArgV)
 	FMedianReporter Reporter;
 	if (bWritten)
 	{
-		benchmark::RunSpecifiedBenchmarks(&Reporter);
+		// The wrapper walk makes and frees hundreds of thousands of objects; it runs on its own afterwards so the heap
+		// it leaves behind does not weigh on one side of the other ratios.
+		benchmark::RunSpecifiedBenchmarks(&Reporter, "BM_(A|B|C|D|E)_");
+		benchmark::RunSpecifiedBenchmarks(&Reporter, "BM_B2_");
 	}
 	::unlink(PathTemplate);
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace
 {
@@ -116,6 +117,18 @@ TEST_F(FGraphCompilerTest, GraphFunctionsTakeArgumentsAndReturnValues)
     EXPECT_EQ(StringToUTF8(Parms.Other), "y");
 }
 
+TEST_F(FGraphCompilerTest, RunawayRecursionIsCutOffAndTheGraphGoesOn)
+{
+    UObject* Object = SpawnGraph("var Depth: int\nvar After: bool\n"
+                                 "function Dive()\n    ScriptTestLibrary.Increment(Depth)\n    Dive()\nend\n"
+                                 "event Main\n    Dive()\n    After = true\nend\n");
+    ASSERT_NE(Object, nullptr);
+    Run(Object);
+    EXPECT_TRUE(HasWarning("Script recursion too deep calling Dive"));
+    EXPECT_GT(Var<int32>(Object, "Depth"), 10);
+    EXPECT_TRUE(Var<bool>(Object, "After"));
+}
+
 TEST_F(FGraphCompilerTest, BoundEventReceivesTheDelegatesArguments)
 {
     UObject* Object = SpawnGraph("var Speaker: ScriptTestSpeaker\nvar Got: string\nvar Ok: bool\n"
@@ -133,19 +146,31 @@ TEST_F(FGraphCompilerTest, BoundEventReceivesTheDelegatesArguments)
     EXPECT_FALSE(Var<bool>(Object, "Ok"));
 }
 
-TEST_F(FGraphCompilerTest, WaitTicksTheEngineAndWaitUntilStopsWhenTheFlagTurnsTrue)
+TEST_F(FGraphCompilerTest, WaitTicksTheEngine)
 {
     ASSERT_NE(GEngine, nullptr);
-    UObject* Object = SpawnGraph(Main("    wait 0.01\n    Ticked = true\n    wait until Done 30.0\n    After = true\n",
-                                      "var Ticked: bool\nvar Done: bool\nvar After: bool\n"));
+    UObject* Object = SpawnGraph(Main("    wait 0.01\n    After = true\n", "var After: bool\n"));
     ASSERT_NE(Object, nullptr);
     const double Start = GEngine->GetTimeSeconds();
-    AsyncTask(ENamedThreads::GameThread, [Object] { Var<bool>(Object, "Done") = true; });
     Run(Object);
-    EXPECT_TRUE(Var<bool>(Object, "Ticked"));
     EXPECT_TRUE(Var<bool>(Object, "After"));
     EXPECT_GT(GEngine->GetTimeSeconds(), Start);
-    EXPECT_LT(GEngine->GetTimeSeconds() - Start, 30.0) << "wait until ran to its timeout";
+}
+
+TEST_F(FGraphCompilerTest, WaitUntilReturnsOnTheTickThatSetsTheFlag)
+{
+    ASSERT_NE(GEngine, nullptr);
+    UObject* Object = SpawnGraph(Main("    wait until Done 30.0\n    After = true\n", "var Done: bool\nvar After: bool\n"));
+    ASSERT_NE(Object, nullptr);
+    // The first tick sets the flag and queues a task for the tick after it, which must not come.
+    const std::shared_ptr<int32> LaterTicks = std::make_shared<int32>(0);
+    AsyncTask(ENamedThreads::GameThread, [Object, LaterTicks] {
+        Var<bool>(Object, "Done") = true;
+        AsyncTask(ENamedThreads::GameThread, [LaterTicks] { ++*LaterTicks; });
+    });
+    Run(Object);
+    EXPECT_TRUE(Var<bool>(Object, "After"));
+    EXPECT_EQ(*LaterTicks, 0);
 }
 
 TEST_F(FGraphCompilerTest, CompileFileReadsTheFileAndReportsAMissingOne)

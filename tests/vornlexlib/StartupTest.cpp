@@ -101,6 +101,10 @@ TEST(StartupTest, RecordsArriveInInitialisationOrder)
 		TEXT("Class /Script/brackenfold.UVornlexLibEx"),
 		TEXT("Package /Script/VornlexLib"),
 		TEXT("Class /Script/VornlexLib.UVX_Math"),
+		TEXT("Class /Script/VornlexLib.UVX_XMLDocument"),
+		TEXT("Enum /Script/VornlexLib.VXXMLError"),
+		TEXT("Class /Script/VornlexLib.UVX_XMLElement"),
+		TEXT("Class /Script/VornlexLib.UVX_XMLNode"),
 	};
 	TArray<FString> Ours;
 	for (const FString& Entry : Order)
@@ -110,7 +114,7 @@ TEST(StartupTest, RecordsArriveInInitialisationOrder)
 			Ours.Add(Entry);
 		}
 	}
-	EXPECT_EQ(Ours, Expected);
+	EXPECT_EQ(FString::Join(Ours, TEXT("\n")), FString::Join(Expected, TEXT("\n")));
 }
 
 TEST(StartupTest, LoaderKnowsClassesAndDefaultObjectsByPackage)

@@ -43,14 +43,14 @@ FDirectionParms Direction(const FVector& Start, const FVector& End)
 
 FVector2D PointOnCircle(const FVector2D& Center, float Radius, float AngleDegrees)
 {
-	FCircleParms Parms{Center, Radius, AngleDegrees};
+	FCircleParms Parms{Center, Radius, AngleDegrees, FVector2D()};
 	CallReflected(UVX_Math::StaticClass(), TEXT("GetPointOnCircle"), Parms);
 	return Parms.ReturnValue;
 }
 
 FVector2D RandomPointInCircle(const FVector2D& Center, float Radius)
 {
-	FRandomParms Parms{Center, Radius};
+	FRandomParms Parms{Center, Radius, FVector2D()};
 	CallReflected(UVX_Math::StaticClass(), TEXT("GetUniformRandomPointInCircle"), Parms);
 	return Parms.ReturnValue;
 }

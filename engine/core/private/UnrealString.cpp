@@ -843,3 +843,8 @@ void PrintTo(const FString& S, std::ostream* Os)
 {
     *Os << '"' << StringToUTF8(S) << '"';
 }
+
+std::ostream& operator<<(std::ostream& Os, const FString& S)
+{
+    return Os << StringToUTF8(S);
+}

@@ -247,3 +247,6 @@ uint32 GetTypeHash(const FString& S);
 
 /** Prints the string as UTF-8 (used by GoogleTest). */
 void PrintTo(const FString& S, std::ostream* Os);
+
+/** Writes the string as UTF-8, unquoted (diagnostics and test messages). */
+std::ostream& operator<<(std::ostream& Os, const FString& S);

@@ -15,14 +15,15 @@
 #include <alloca.h>
 #include <cstdio>
 
-
 namespace
 {
 // Deeper script recursion than this is a runaway graph; refusing the call keeps the native stack safe.
 constexpr int32 MaxScriptCallDepth = 200;
 
-FFrame* GTopScriptFrame = nullptr;
-int32 GScriptCallDepth = 0;
+// Per thread: script normally runs on the game thread, but a delegate broadcast elsewhere must not tangle the
+// game thread's list of running frames (which the collector walks, on the game thread).
+thread_local FFrame* GTopScriptFrame = nullptr;
+thread_local int32 GScriptCallDepth = 0;
 
 FORCEINLINE uint8* AlignUp16(void* Ptr)
 {
