@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -255,6 +256,11 @@ int main(int ArgC, char** ArgV)
 
 	// Interleaved repetitions unless the command line says otherwise.
 	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
+	bool bFiltered = false;
+	for (char* const Argument : Arguments)
+	{
+		bFiltered = bFiltered || std::string_view(Argument).starts_with("--benchmark_filter");
+	}
 	char Interleave[] = "--benchmark_enable_random_interleaving=true";
 	Arguments.insert(Arguments.begin() + 1, Interleave);
 	int32 ArgumentCount = static_cast<int32>(Arguments.size());
@@ -282,10 +288,17 @@ int main(int ArgC, char** ArgV)
 	FMedianReporter Reporter;
 	if (bWritten)
 	{
-		// The wrapper walk makes and frees hundreds of thousands of objects; it runs on its own afterwards so the heap
-		// it leaves behind does not weigh on one side of the other ratios.
-		benchmark::RunSpecifiedBenchmarks(&Reporter, "BM_(A|B|C|D|E)_");
-		benchmark::RunSpecifiedBenchmarks(&Reporter, "BM_B2_");
+		if (bFiltered)
+		{
+			benchmark::RunSpecifiedBenchmarks(&Reporter);
+		}
+		else
+		{
+			// The wrapper walk makes and frees hundreds of thousands of objects; it runs on its own afterwards so the
+			// heap it leaves behind does not weigh on one side of the other ratios.
+			benchmark::RunSpecifiedBenchmarks(&Reporter, "BM_(A|B|C|D|E)_");
+			benchmark::RunSpecifiedBenchmarks(&Reporter, "BM_B2_");
+		}
 	}
 	::unlink(PathTemplate);
 

@@ -544,6 +544,11 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
     return Object;
 }
 
+UObject* UE::CoreUObject::Private::GetTransientOuter()
+{
+    return GetTransientPackage();
+}
+
 UPackage* GetTransientPackage()
 {
     // Every NewObject without an outer asks for it, from any thread: made once, then read without the lock.

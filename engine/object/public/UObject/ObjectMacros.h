@@ -270,7 +270,7 @@ public:                                                                         
         {                                                                                                              \
             return Existing;                                                                                           \
         }                                                                                                              \
-        GetPrivateStaticClassBody(TClass::StaticPackage(), TEXT(#TClass) + 1,                                          \
+        GetPrivateStaticClassBody(TClass::StaticPackage(), &TEXT(#TClass)[1],                                          \
                                   Z_Registration_Info_UClass_##TClass.InnerSingleton,                                  \
                                   &TClass::StaticRegisterNatives##TClass, sizeof(TClass), alignof(TClass),             \
                                   &TClass::__DefaultConstructor, &TClass::Super::StaticClass);                         \

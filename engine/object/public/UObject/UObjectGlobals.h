@@ -134,11 +134,13 @@ COREUOBJECT_API UEnum* FindEnumByName(const FString& Name);
 namespace UE::CoreUObject::Private
 {
 COREUOBJECT_API bool IsClassChildOf(const UClass* Class, const UClass* Base);
+/** The transient package as a plain object, so default arguments need not see UPackage's definition. */
+COREUOBJECT_API UObject* GetTransientOuter();
 }
 
 /** Makes an object of Class (T or a subclass of T); see StaticConstructObject_Internal. */
 template<class T>
-T* NewObject(UObject* Outer = GetTransientPackage(), UClass* Class = T::StaticClass(), FName Name = NAME_None,
+T* NewObject(UObject* Outer = UE::CoreUObject::Private::GetTransientOuter(), UClass* Class = T::StaticClass(), FName Name = NAME_None,
              EObjectFlags Flags = RF_NoFlags)
 {
     checkf(UE::CoreUObject::Private::IsClassChildOf(Class, T::StaticClass()), "NewObject: class is not a T");
