@@ -58,6 +58,53 @@ FloatType ParseFloat(const TCHAR* Str)
     }
     return Result.ec == std::errc() ? Value : 0;
 }
+
+// No string is this long, so comparing up to it compares whole strings.
+constexpr SIZE_T NoLimit = ~SIZE_T(0);
+
+constexpr TCHAR KeepCase(const TCHAR Ch)
+{
+    return Ch;
+}
+
+/** Compares at most Count characters of A and B after mapping each through Fold; stops at the terminator. */
+template<typename FoldType>
+int32 CompareChars(const TCHAR* A, const TCHAR* B, SIZE_T Count, const FoldType Fold)
+{
+    for (; Count > 0; --Count, ++A, ++B)
+    {
+        const TCHAR CA = Fold(*A);
+        const TCHAR CB = Fold(*B);
+        if (CA != CB)
+        {
+            return CA < CB ? -1 : 1;
+        }
+        if (CA == 0)
+        {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+/** The first place in Str where Find starts, comparing characters mapped through Fold; null when absent. */
+template<typename FoldType>
+const TCHAR* FindChars(const TCHAR* Str, const TCHAR* Find, const FoldType Fold)
+{
+    if (!Str || !Find)
+    {
+        return nullptr;
+    }
+    const SIZE_T FindLen = static_cast<SIZE_T>(FCString::Strlen(Find));
+    for (; *Str; ++Str)
+    {
+        if (CompareChars(Str, Find, FindLen, Fold) == 0)
+        {
+            return Str;
+        }
+    }
+    return FindLen == 0 ? Str : nullptr;
+}
 }
 
 int32 FCString::Strlen(const TCHAR* Str)
@@ -76,68 +123,22 @@ int32 FCString::Strlen(const TCHAR* Str)
 
 int32 FCString::Strcmp(const TCHAR* A, const TCHAR* B)
 {
-    for (;; ++A, ++B)
-    {
-        if (*A != *B)
-        {
-            return *A < *B ? -1 : 1;
-        }
-        if (*A == 0)
-        {
-            return 0;
-        }
-    }
+    return CompareChars(A, B, NoLimit, KeepCase);
 }
 
 int32 FCString::Stricmp(const TCHAR* A, const TCHAR* B)
 {
-    for (;; ++A, ++B)
-    {
-        const TCHAR CA = FChar::ToLower(*A);
-        const TCHAR CB = FChar::ToLower(*B);
-        if (CA != CB)
-        {
-            return CA < CB ? -1 : 1;
-        }
-        if (CA == 0)
-        {
-            return 0;
-        }
-    }
+    return CompareChars(A, B, NoLimit, FChar::ToLower);
 }
 
 int32 FCString::Strncmp(const TCHAR* A, const TCHAR* B, SIZE_T Count)
 {
-    for (; Count > 0; --Count, ++A, ++B)
-    {
-        if (*A != *B)
-        {
-            return *A < *B ? -1 : 1;
-        }
-        if (*A == 0)
-        {
-            return 0;
-        }
-    }
-    return 0;
+    return CompareChars(A, B, Count, KeepCase);
 }
 
 int32 FCString::Strnicmp(const TCHAR* A, const TCHAR* B, SIZE_T Count)
 {
-    for (; Count > 0; --Count, ++A, ++B)
-    {
-        const TCHAR CA = FChar::ToLower(*A);
-        const TCHAR CB = FChar::ToLower(*B);
-        if (CA != CB)
-        {
-            return CA < CB ? -1 : 1;
-        }
-        if (CA == 0)
-        {
-            return 0;
-        }
-    }
-    return 0;
+    return CompareChars(A, B, Count, FChar::ToLower);
 }
 
 TCHAR* FCString::Strncpy(TCHAR* Dest, const TCHAR* Src, SIZE_T MaxLen)
@@ -160,36 +161,12 @@ TCHAR* FCString::Strncpy(TCHAR* Dest, const TCHAR* Src, SIZE_T MaxLen)
 
 const TCHAR* FCString::Strstr(const TCHAR* Str, const TCHAR* Find)
 {
-    if (!Str || !Find)
-    {
-        return nullptr;
-    }
-    const int32 FindLen = Strlen(Find);
-    for (; *Str; ++Str)
-    {
-        if (Strncmp(Str, Find, static_cast<SIZE_T>(FindLen)) == 0)
-        {
-            return Str;
-        }
-    }
-    return FindLen == 0 ? Str : nullptr;
+    return FindChars(Str, Find, KeepCase);
 }
 
 const TCHAR* FCString::Stristr(const TCHAR* Str, const TCHAR* Find)
 {
-    if (!Str || !Find)
-    {
-        return nullptr;
-    }
-    const int32 FindLen = Strlen(Find);
-    for (; *Str; ++Str)
-    {
-        if (Strnicmp(Str, Find, static_cast<SIZE_T>(FindLen)) == 0)
-        {
-            return Str;
-        }
-    }
-    return FindLen == 0 ? Str : nullptr;
+    return FindChars(Str, Find, FChar::ToLower);
 }
 
 const TCHAR* FCString::Strchr(const TCHAR* Str, TCHAR Ch)

@@ -77,7 +77,7 @@ public:                                                                         
     static constexpr uint64 StaticClassCastFlag = CastBit;                                                             \
     static constexpr uint64 StaticClassCastFlags = CastBit | TSuperClass::StaticClassCastFlags;                        \
     uint64 GetCastFlags() const override { return StaticClassCastFlags; }                                              \
-    const TCHAR* GetFieldClassName() const override { return TEXT(#TClass) + 1; }
+    const TCHAR* GetFieldClassName() const override { return &TEXT(#TClass)[1]; }
 
 /** The base of every field: a name, an owner and a link to the next field of the owner. */
 class COREUOBJECT_API FField
