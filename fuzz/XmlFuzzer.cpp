@@ -6,6 +6,8 @@
 #include "VX_XMLDocument.h"
 #include "VX_XMLElement.h"
 
+#include <tinyxml2.h>
+
 #include <unistd.h>
 
 #include <cstddef>
@@ -68,9 +70,13 @@ void Walk(UVX_XMLNode* Root, TArray<UVX_XMLElement*>& Made)
 			UVX_XMLElement* const Back = Child->GetPreviousSibling(Any);
 			Require(Previous ? (Back && Back->Element == Previous->Element) : !Back, "previous sibling");
 			UVX_XMLElement* const Named = Parent->GetFirstChild(Name);
-			Require(Named && SameName(Named, Child), "first child by name");
 			UVX_XMLElement* const LastNamed = Parent->GetLastChild(Name);
-			Require(LastNamed && SameName(LastNamed, Child), "last child by name");
+			// A name that is not valid UTF-8 comes back with replacement characters and cannot be looked up again.
+			if (StringToUTF8(Name) == Child->Element->Name())
+			{
+				Require(Named && SameName(Named, Child), "first child by name");
+				Require(LastNamed && SameName(LastNamed, Child), "last child by name");
+			}
 			Made.Add(Back);
 			Made.Add(Named);
 			Made.Add(LastNamed);
@@ -130,8 +136,11 @@ extern "C" int LLVMFuzzerInitialize(int* ArgC, char*** ArgV)
 		std::fprintf(stderr, "XmlFuzzer: engine boot failed\n");
 		std::abort();
 	}
-	char Template[] = "/tmp/VxXmlFuzz-XXXXXX";
-	const int File = ::mkstemp(Template);
+	// libFuzzer may leave without running exit handlers, so the file goes where TMPDIR says (fuzz/run.sh points it
+	// into its scratch folder).
+	const char* const TempDir = std::getenv("TMPDIR");
+	std::string Template = std::string(TempDir && *TempDir ? TempDir : "/tmp") + "/VxXmlFuzz-XXXXXX";
+	const int File = ::mkstemp(Template.data());
 	if (File < 0)
 	{
 		std::fprintf(stderr, "XmlFuzzer: cannot create a temporary file\n");

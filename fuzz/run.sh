@@ -30,7 +30,7 @@ if [[ -z "$fuzzer" ]]; then
 fi
 
 status=0
-(cd "$work" && "$fuzzer" -max_total_time=60 -rss_limit_mb=2048 -dict="$root/fuzz/xml.dict" \
+(cd "$work" && TMPDIR="$work" "$fuzzer" -max_total_time=60 -rss_limit_mb=2048 -dict="$root/fuzz/xml.dict" \
   -artifact_prefix="$work/artifacts/" "$work/corpus") || status=$?
 if [[ $status -ne 0 ]]; then
   echo "XmlFuzzer failed with status $status; reproducers:" >&2

@@ -99,6 +99,8 @@ void DestroyUntimed(benchmark::State& State, std::unique_ptr<tinyxml2::XMLDocume
 {
 	State.PauseTiming();
 	Document.reset();
+	// The collection also tidies the heap; both sides get it so the next iteration starts from the same state.
+	CollectGarbage();
 	State.ResumeTiming();
 }
 

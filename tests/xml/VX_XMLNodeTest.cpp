@@ -1,6 +1,6 @@
 #include "VX_XMLNode.h"
 
-#include "UObject/Class.h"
+#include "ReflectionCall.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "VX_XMLDocument.h"
@@ -27,15 +27,8 @@ struct FLookupParms
 /** Runs the node class's lookup Function on Target through its function object, as native engine code calls it. */
 UVX_XMLElement* CallLookup(UVX_XMLNode* Target, const TCHAR* Function, const TCHAR* ElementName)
 {
-	UFunction* const Found = UVX_XMLNode::StaticClass()->FindFunctionByName(FName(Function));
-	EXPECT_NE(Found, nullptr) << Utf8(FString(Function));
-	if (!Found)
-	{
-		return nullptr;
-	}
-	EXPECT_EQ(Found->ParmsSize, static_cast<int32>(sizeof(FLookupParms)));
 	FLookupParms Parms{FString(ElementName)};
-	Target->ProcessEvent(Found, &Parms);
+	CallReflected(UVX_XMLNode::StaticClass(), Function, Parms, Target);
 	return Parms.ReturnValue;
 }
 

@@ -1,6 +1,7 @@
 #include "Misc/AssertionMacros.h"
 
 #include "CoreTypes.h"
+#include "FormatVarArgs.h"
 #include "Logging/LogMacros.h"
 
 #include <cstdarg>
@@ -12,17 +13,7 @@ namespace
 {
 std::string FormatV(const char* Format, va_list Args)
 {
-    va_list Copy;
-    va_copy(Copy, Args);
-    const int Needed = std::vsnprintf(nullptr, 0, Format, Copy);
-    va_end(Copy);
-    if (Needed <= 0)
-    {
-        return std::string();
-    }
-    std::string Result(static_cast<SIZE_T>(Needed), '\0');
-    std::vsnprintf(Result.data(), Result.size() + 1, Format, Args);
-    return Result;
+    return UE::Core::Private::FormatVarArgs(Format, Args, [](const std::string_view Text) { return std::string(Text); });
 }
 
 [[noreturn]] void Die(const char* Expr, const char* File, int Line, const std::string& Message)

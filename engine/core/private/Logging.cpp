@@ -1,6 +1,7 @@
 #include "Logging/LogMacros.h"
 
 #include "Containers/StringConv.h"
+#include "FormatVarArgs.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -118,29 +119,9 @@ void FLogSinks::Write(ELogVerbosity Verbosity, const FString& Category, const FS
 
 void FLogSinks::WriteFormatted(ELogVerbosity Verbosity, const char* Category, const char* Format, ...)
 {
-    char Stack[1024];
     va_list Args;
     va_start(Args, Format);
-    va_list Copy;
-    va_copy(Copy, Args);
-    const int Needed = std::vsnprintf(Stack, sizeof(Stack), Format, Args);
+    const FString Message = UE::Core::Private::FormatVarArgs(Format, Args, &StringFromUTF8);
     va_end(Args);
-    std::string Heap;
-    std::string_view Text;
-    if (Needed < 0)
-    {
-        Text = std::string_view();
-    }
-    else if (static_cast<SIZE_T>(Needed) < sizeof(Stack))
-    {
-        Text = std::string_view(Stack, static_cast<SIZE_T>(Needed));
-    }
-    else
-    {
-        Heap.resize(static_cast<SIZE_T>(Needed));
-        std::vsnprintf(Heap.data(), Heap.size() + 1, Format, Copy);
-        Text = Heap;
-    }
-    va_end(Copy);
-    Write(Verbosity, FString(Category), StringFromUTF8(Text));
+    Write(Verbosity, FString(Category), Message);
 }

@@ -86,37 +86,35 @@ bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, FString& OutValue)
     return false;
 }
 
-bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, int32& OutValue)
+namespace
+{
+/** FParse::Value's text for Match, converted by Convert; OutValue stays as it was when Match is absent. */
+template<typename NumberType>
+bool NumberValue(const TCHAR* Stream, const TCHAR* Match, NumberType& OutValue, NumberType (*Convert)(const TCHAR*))
 {
     FString Text;
-    if (!Value(Stream, Match, Text))
+    if (!FParse::Value(Stream, Match, Text))
     {
         return false;
     }
-    OutValue = FCString::Atoi(*Text);
+    OutValue = Convert(*Text);
     return true;
+}
+}
+
+bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, int32& OutValue)
+{
+    return NumberValue(Stream, Match, OutValue, &FCString::Atoi);
 }
 
 bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, float& OutValue)
 {
-    FString Text;
-    if (!Value(Stream, Match, Text))
-    {
-        return false;
-    }
-    OutValue = FCString::Atof(*Text);
-    return true;
+    return NumberValue(Stream, Match, OutValue, &FCString::Atof);
 }
 
 bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, double& OutValue)
 {
-    FString Text;
-    if (!Value(Stream, Match, Text))
-    {
-        return false;
-    }
-    OutValue = FCString::Atod(*Text);
-    return true;
+    return NumberValue(Stream, Match, OutValue, &FCString::Atod);
 }
 
 bool FParse::Token(const TCHAR*& Stream, FString& OutToken)

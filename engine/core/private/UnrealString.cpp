@@ -3,6 +3,7 @@
 #include "Containers/StringConv.h"
 #include "Misc/CString.h"
 #include "Misc/Char.h"
+#include "FormatVarArgs.h"
 #include "UTFCodec.h"
 
 #include <charconv>
@@ -702,28 +703,11 @@ FString FString::SanitizeFloat(double Value, int32 MinFractionalDigits)
 
 FString FString::Printf(const char* Format, ...)
 {
-    char Stack[512];
     va_list Args;
     va_start(Args, Format);
-    va_list Copy;
-    va_copy(Copy, Args);
-    const int Needed = std::vsnprintf(Stack, sizeof(Stack), Format, Args);
+    FString Result = UE::Core::Private::FormatVarArgs(Format, Args, &StringFromUTF8);
     va_end(Args);
-    FString Result;
-    if (Needed < 0)
-    {
-        va_end(Copy);
-        return Result;
-    }
-    if (static_cast<SIZE_T>(Needed) < sizeof(Stack))
-    {
-        va_end(Copy);
-        return StringFromUTF8(std::string_view(Stack, static_cast<SIZE_T>(Needed)));
-    }
-    std::string Heap(static_cast<SIZE_T>(Needed), '\0');
-    std::vsnprintf(Heap.data(), Heap.size() + 1, Format, Copy);
-    va_end(Copy);
-    return StringFromUTF8(Heap);
+    return Result;
 }
 
 FString FString::Chr(TCHAR Ch)

@@ -44,6 +44,7 @@ class VORNLEXLIB_API UVX_XMLDocument : public UVX_XMLNode
 	GENERATED_BODY()
 
 public:
+	/** An empty document that has seen no error yet and maps every library code to the error of the same value. */
 	UVX_XMLDocument();
 
 	/** Library error code → the VXXMLError stored for it; codes without an entry leave the last error as it is. */
@@ -60,8 +61,8 @@ public:
 	static UVX_XMLDocument* CreateXMLDocument();
 
 	/**
-	 * Replaces the content with the file at Path (UTF-8 on disk; a relative path resolves against the process's current
-	 * directory). True on success; on a parse error the top-level nodes completed before it are kept.
+	 * Replaces the content with the file at Path, named to the file system in UTF-8 (a relative path resolves against the
+	 * process's current directory). True on success; on a parse error the top-level nodes completed before it are kept.
 	 */
 	UFUNCTION(BlueprintCallable)
 	bool LoadXML(FString Path);

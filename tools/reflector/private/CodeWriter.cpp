@@ -314,20 +314,53 @@ void FCodeWriter::DefineProperty(const FPropertyType& Type, const std::string& R
     Out.push_back(std::move(Definition));
 }
 
-namespace
+void FCodeWriter::DeclareProperties(std::string& Out, const std::vector<FPropertyDefinition>& Definitions,
+                                    const bool bHasPropPointers)
 {
-void WriteStaticsMembers(std::string& Out, const std::vector<std::string>& SetBits, const std::vector<std::string>& Members)
-{
-    for (const std::string& SetBit : SetBits)
+    for (const FPropertyDefinition& Definition : Definitions)
     {
-        Out += "    static void " + SetBit + "(void* Obj);\n";
+        if (!Definition.SetBitBody.empty())
+        {
+            Out += "    static void " + Definition.Member + "_SetBit(void* Obj);\n";
+        }
     }
-    for (const std::string& Member : Members)
+    for (const FPropertyDefinition& Definition : Definitions)
     {
-        Out += "    static const " + std::string(PropertyParams) + " " + Member + ";\n";
+        Out += "    static const " + std::string(PropertyParams) + " " + Definition.Member + ";\n";
+    }
+    if (bHasPropPointers)
+    {
+        Out += "    static const " + std::string(PropertyParams) + "* const PropPointers[];\n";
     }
 }
-} // namespace
+
+void FCodeWriter::DefineProperties(std::string& Out, const std::string& Statics,
+                                   const std::vector<FPropertyDefinition>& Definitions,
+                                   const std::vector<std::string>& TopLevel)
+{
+    for (const FPropertyDefinition& Definition : Definitions)
+    {
+        if (!Definition.SetBitBody.empty())
+        {
+            Out += "void " + Statics + "::" + Definition.Member + "_SetBit(void* Obj)\n{\n    " + Definition.SetBitBody + "\n}\n";
+        }
+    }
+    for (const FPropertyDefinition& Definition : Definitions)
+    {
+        Out += "const " + std::string(PropertyParams) + " " + Statics + "::" + Definition.Member + " =\n    " +
+               Definition.Initializer + ";\n";
+    }
+    if (!TopLevel.empty())
+    {
+        std::vector<std::string> Pointers;
+        for (const std::string& Member : TopLevel)
+        {
+            Pointers.push_back("&" + Member);
+        }
+        Out += "const " + std::string(PropertyParams) + "* const " + Statics + "::PropPointers[] = {\n    " +
+               Join(Pointers, ",\n    ") + ",\n};\n";
+    }
+}
 
 void FCodeWriter::WriteFunctionLike(std::string& Out, const std::string& ConstructName, const std::string& ParmsStruct,
                                     const std::vector<const FParamDecl*>& Params, const FParamDecl* Return,
@@ -360,45 +393,13 @@ void FCodeWriter::WriteFunctionLike(std::string& Out, const std::string& Constru
         }
         Out += "    };\n";
     }
-    std::vector<std::string> SetBits;
-    std::vector<std::string> Members;
-    for (const FPropertyDefinition& Definition : Definitions)
-    {
-        if (!Definition.SetBitBody.empty())
-        {
-            SetBits.push_back(Definition.Member + "_SetBit");
-        }
-        Members.push_back(Definition.Member);
-    }
-    WriteStaticsMembers(Out, SetBits, Members);
-    if (!All.empty())
-    {
-        Out += "    static const " + std::string(PropertyParams) + "* const PropPointers[];\n";
-    }
+    DeclareProperties(Out, Definitions, !TopLevel.empty());
     Out += "    static const UECodeGen_Private::FFunctionParams FuncParams;\n};\n";
-    for (const FPropertyDefinition& Definition : Definitions)
-    {
-        if (!Definition.SetBitBody.empty())
-        {
-            Out += "void " + Statics + "::" + Definition.Member + "_SetBit(void* Obj)\n{\n    " + Definition.SetBitBody + "\n}\n";
-        }
-    }
-    for (const FPropertyDefinition& Definition : Definitions)
-    {
-        Out += "const " + std::string(PropertyParams) + " " + Statics + "::" + Definition.Member + " =\n    " +
-               Definition.Initializer + ";\n";
-    }
+    DefineProperties(Out, Statics, Definitions, TopLevel);
     std::string PropArgs = "nullptr, 0";
     std::string SizeArg = "0";
     if (!All.empty())
     {
-        std::vector<std::string> Pointers;
-        for (const std::string& Member : TopLevel)
-        {
-            Pointers.push_back("&" + Member);
-        }
-        Out += "const " + std::string(PropertyParams) + "* const " + Statics + "::PropPointers[] = {\n    " +
-               Join(Pointers, ",\n    ") + ",\n};\n";
         PropArgs = "PropPointers, UE_ARRAY_COUNT(PropPointers)";
         SizeArg = "sizeof(" + ParmsStruct + ")";
     }
@@ -522,21 +523,7 @@ void FCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class) const
     {
         Out += "    static const FClassFunctionLinkInfo FuncInfo[];\n";
     }
-    std::vector<std::string> SetBits;
-    std::vector<std::string> Members;
-    for (const FPropertyDefinition& Definition : Definitions)
-    {
-        if (!Definition.SetBitBody.empty())
-        {
-            SetBits.push_back(Definition.Member + "_SetBit");
-        }
-        Members.push_back(Definition.Member);
-    }
-    WriteStaticsMembers(Out, SetBits, Members);
-    if (!TopLevel.empty())
-    {
-        Out += "    static const " + std::string(PropertyParams) + "* const PropPointers[];\n";
-    }
+    DeclareProperties(Out, Definitions, !TopLevel.empty());
     Out += "    static const UECodeGen_Private::FClassParams ClassParams;\n};\n";
     Out += "UObject* (*const " + Statics + "::DependentSingletons[])() = {\n    (UObject* (*)())Z_Construct_UClass_" +
            Class.SuperName + ",\n    (UObject* (*)())" + PackageConstructName() + ",\n};\n";
@@ -549,28 +536,7 @@ void FCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class) const
         }
         Out += "};\n";
     }
-    for (const FPropertyDefinition& Definition : Definitions)
-    {
-        if (!Definition.SetBitBody.empty())
-        {
-            Out += "void " + Statics + "::" + Definition.Member + "_SetBit(void* Obj)\n{\n    " + Definition.SetBitBody + "\n}\n";
-        }
-    }
-    for (const FPropertyDefinition& Definition : Definitions)
-    {
-        Out += "const " + std::string(PropertyParams) + " " + Statics + "::" + Definition.Member + " =\n    " +
-               Definition.Initializer + ";\n";
-    }
-    if (!TopLevel.empty())
-    {
-        std::vector<std::string> Pointers;
-        for (const std::string& Member : TopLevel)
-        {
-            Pointers.push_back("&" + Member);
-        }
-        Out += "const " + std::string(PropertyParams) + "* const " + Statics + "::PropPointers[] = {\n    " +
-               Join(Pointers, ",\n    ") + ",\n};\n";
-    }
+    DefineProperties(Out, Statics, Definitions, TopLevel);
     std::string ClassFlags = "CLASS_Native | CLASS_MatchedSerializers";
     if (Class.bRequiredAPI)
     {

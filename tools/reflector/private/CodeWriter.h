@@ -53,6 +53,12 @@ private:
     void DefineProperty(const FPropertyType& Type, const std::string& ReflectedName, const std::string& Member,
                         const std::string& Flags, const std::string& Container, const std::string& Field,
                         std::vector<FPropertyDefinition>& Out) const;
+    /** The statics-struct declarations of Definitions (bool setters, then params), and of PropPointers when asked. */
+    static void DeclareProperties(std::string& Out, const std::vector<FPropertyDefinition>& Definitions,
+                                  bool bHasPropPointers);
+    /** The out-of-struct definitions matching DeclareProperties; PropPointers lists TopLevel when it is not empty. */
+    static void DefineProperties(std::string& Out, const std::string& Statics,
+                                 const std::vector<FPropertyDefinition>& Definitions, const std::vector<std::string>& TopLevel);
     void WriteFunctionLike(std::string& Out, const std::string& ConstructName, const std::string& ParmsStruct,
                            const std::vector<const FParamDecl*>& Params, const FParamDecl* Return,
                            const std::string& OuterFunc, const std::string& ReflectedName, const std::string& Flags) const;

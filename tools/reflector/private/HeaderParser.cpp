@@ -155,31 +155,13 @@ private:
     }
 
     /** Skips a balanced `{...}` starting at the current `{`. */
-    bool SkipBraces()
-    {
-        const int OpenLine = Cur().Line;
-        int Depth = 0;
-        do
-        {
-            if (AtEnd())
-            {
-                return Fail(OpenLine, "unbalanced '{': no matching '}'");
-            }
-            if (Cur().Is("{"))
-            {
-                ++Depth;
-            }
-            else if (Cur().Is("}"))
-            {
-                --Depth;
-            }
-            Advance();
-        } while (Depth > 0);
-        return true;
-    }
+    bool SkipBraces() { return SkipBalanced("{", "}"); }
 
     /** Skips a balanced `(...)` starting at the current `(`. */
-    bool SkipParens()
+    bool SkipParens() { return SkipBalanced("(", ")"); }
+
+    /** Skips from the current Open token past its matching Close, nested pairs included. */
+    bool SkipBalanced(const char* Open, const char* Close)
     {
         const int OpenLine = Cur().Line;
         int Depth = 0;
@@ -187,13 +169,13 @@ private:
         {
             if (AtEnd())
             {
-                return Fail(OpenLine, "unbalanced '(': no matching ')'");
+                return Fail(OpenLine, std::string("unbalanced '") + Open + "': no matching '" + Close + "'");
             }
-            if (Cur().Is("("))
+            if (Cur().Is(Open))
             {
                 ++Depth;
             }
-            else if (Cur().Is(")"))
+            else if (Cur().Is(Close))
             {
                 --Depth;
             }

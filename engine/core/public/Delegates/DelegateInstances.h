@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "Templates/InvokeAs.h"
 #include "Templates/SharedPointer.h"
 
 #include <functional>
@@ -53,28 +54,15 @@ public:
 template<typename Ret, typename Callable, typename PayloadTuple, SIZE_T... Indices, typename... ParamTypes>
 Ret InvokeWithPayload(Callable&& Target, PayloadTuple& Payload, std::index_sequence<Indices...>, ParamTypes&&... Params)
 {
-    if constexpr (std::is_void_v<Ret>)
-    {
-        std::invoke(std::forward<Callable>(Target), std::forward<ParamTypes>(Params)..., std::get<Indices>(Payload)...);
-    }
-    else
-    {
-        return std::invoke(std::forward<Callable>(Target), std::forward<ParamTypes>(Params)..., std::get<Indices>(Payload)...);
-    }
+    return UE::Core::Private::InvokeAs<Ret>(std::forward<Callable>(Target), std::forward<ParamTypes>(Params)...,
+                                            std::get<Indices>(Payload)...);
 }
 
 template<typename Ret, typename Callable, typename ObjectPtr, typename PayloadTuple, SIZE_T... Indices, typename... ParamTypes>
 Ret InvokeMethodWithPayload(Callable Method, ObjectPtr Object, PayloadTuple& Payload, std::index_sequence<Indices...>,
                             ParamTypes&&... Params)
 {
-    if constexpr (std::is_void_v<Ret>)
-    {
-        (Object->*Method)(std::forward<ParamTypes>(Params)..., std::get<Indices>(Payload)...);
-    }
-    else
-    {
-        return (Object->*Method)(std::forward<ParamTypes>(Params)..., std::get<Indices>(Payload)...);
-    }
+    return UE::Core::Private::InvokeAs<Ret>(Method, Object, std::forward<ParamTypes>(Params)..., std::get<Indices>(Payload)...);
 }
 
 template<typename FuncType, typename FunctorType>
@@ -93,14 +81,7 @@ public:
     bool IsSafeToExecute() const override { return true; }
     Ret Execute(ParamTypes&&... Params) const override
     {
-        if constexpr (std::is_void_v<Ret>)
-        {
-            std::invoke(Functor, std::forward<ParamTypes>(Params)...);
-        }
-        else
-        {
-            return std::invoke(Functor, std::forward<ParamTypes>(Params)...);
-        }
+        return UE::Core::Private::InvokeAs<Ret>(Functor, std::forward<ParamTypes>(Params)...);
     }
 
 private:
@@ -260,14 +241,7 @@ public:
     bool IsSafeToExecute() const override { return Owner.IsValid(); }
     Ret Execute(ParamTypes&&... Params) const override
     {
-        if constexpr (std::is_void_v<Ret>)
-        {
-            std::invoke(Functor, std::forward<ParamTypes>(Params)...);
-        }
-        else
-        {
-            return std::invoke(Functor, std::forward<ParamTypes>(Params)...);
-        }
+        return UE::Core::Private::InvokeAs<Ret>(Functor, std::forward<ParamTypes>(Params)...);
     }
     const void* GetBoundObject() const override { return Owner.Get(); }
     UObject* GetUObject() const override { return Owner.Get(); }

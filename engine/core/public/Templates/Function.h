@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "Templates/InvokeAs.h"
 
 #include <cstddef>
 #include <functional>
@@ -52,15 +53,8 @@ public:
                 return;
             }
         }
+        TOps<FunctorType>::Emplace(*this, std::forward<F>(Functor));
         Ops = &TOps<FunctorType>::Table;
-        if constexpr (TFitsInline<FunctorType>)
-        {
-            ::new (static_cast<void*>(&Inline)) FunctorType(std::forward<F>(Functor));
-        }
-        else
-        {
-            Heap = new FunctorType(std::forward<F>(Functor));
-        }
     }
 
     TFunctionStorage(const TFunctionStorage& Other) requires bCopyable
@@ -144,31 +138,30 @@ private:
             }
         }
 
-        static Ret Call(TFunctionStorage& Self, ParamTypes&&... Params)
+        /** Constructs the callable in Dest's inline buffer or on the heap, whichever it is stored in. */
+        template<typename SourceType>
+        static void Emplace(TFunctionStorage& Dest, SourceType&& Source)
         {
-            if constexpr (std::is_void_v<Ret>)
+            if constexpr (TFitsInline<FunctorType>)
             {
-                std::invoke(Get(Self), std::forward<ParamTypes>(Params)...);
+                ::new (static_cast<void*>(&Dest.Inline)) FunctorType(std::forward<SourceType>(Source));
             }
             else
             {
-                return std::invoke(Get(Self), std::forward<ParamTypes>(Params)...);
+                Dest.Heap = new FunctorType(std::forward<SourceType>(Source));
             }
+        }
+
+        static Ret Call(TFunctionStorage& Self, ParamTypes&&... Params)
+        {
+            return InvokeAs<Ret>(Get(Self), std::forward<ParamTypes>(Params)...);
         }
 
         static void Copy(TFunctionStorage& Dest, const TFunctionStorage& Src)
         {
             if constexpr (bCopyable)
             {
-                const FunctorType& Source = Get(const_cast<TFunctionStorage&>(Src));
-                if constexpr (TFitsInline<FunctorType>)
-                {
-                    ::new (static_cast<void*>(&Dest.Inline)) FunctorType(Source);
-                }
-                else
-                {
-                    Dest.Heap = new FunctorType(Source);
-                }
+                Emplace(Dest, static_cast<const FunctorType&>(Get(const_cast<TFunctionStorage&>(Src))));
             }
         }
 
@@ -318,14 +311,7 @@ private:
     template<typename FunctorType>
     static Ret CallThunk(void* Callable, ParamTypes&&... Params)
     {
-        if constexpr (std::is_void_v<Ret>)
-        {
-            std::invoke(*static_cast<FunctorType*>(Callable), std::forward<ParamTypes>(Params)...);
-        }
-        else
-        {
-            return std::invoke(*static_cast<FunctorType*>(Callable), std::forward<ParamTypes>(Params)...);
-        }
+        return UE::Core::Private::InvokeAs<Ret>(*static_cast<FunctorType*>(Callable), std::forward<ParamTypes>(Params)...);
     }
 
     void* Callable;

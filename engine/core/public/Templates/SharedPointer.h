@@ -116,43 +116,75 @@ struct FDefaultDeleter
     void operator()(T* Object) const { delete Object; }
 };
 
-/** Holds one shared reference on a controller (or none). */
-class FSharedReferencer
+/**
+ * Holds one reference of one kind on a controller (or none) and keeps it counted through copies, moves and
+ * destruction. CountType names the kind: its static AddReference and ReleaseReference act on that count.
+ */
+template<typename CountType>
+class TReferencer
 {
 public:
-    FSharedReferencer() = default;
-    explicit FSharedReferencer(FReferenceControllerBase* InController) : Controller(InController) {}
-    FSharedReferencer(const FSharedReferencer& Other) : Controller(Other.Controller)
+    TReferencer() = default;
+    TReferencer(const TReferencer& Other) : Controller(Other.Controller)
     {
         if (Controller)
         {
-            Controller->AddSharedReference();
+            CountType::AddReference(Controller);
         }
     }
-    FSharedReferencer(FSharedReferencer&& Other) noexcept : Controller(Other.Controller) { Other.Controller = nullptr; }
-    ~FSharedReferencer()
+    TReferencer(TReferencer&& Other) noexcept : Controller(Other.Controller) { Other.Controller = nullptr; }
+    ~TReferencer()
     {
         if (Controller)
         {
-            Controller->ReleaseSharedReference();
+            CountType::ReleaseReference(Controller);
         }
     }
-    FSharedReferencer& operator=(const FSharedReferencer& Other)
+    TReferencer& operator=(const TReferencer& Other)
     {
-        FSharedReferencer Copy(Other);
+        TReferencer Copy(Other);
         std::swap(Controller, Copy.Controller);
         return *this;
     }
-    FSharedReferencer& operator=(FSharedReferencer&& Other) noexcept
+    TReferencer& operator=(TReferencer&& Other) noexcept
     {
         if (this != &Other)
         {
-            FSharedReferencer Old(std::move(*this));
+            TReferencer Old(std::move(*this));
             Controller = Other.Controller;
             Other.Controller = nullptr;
         }
         return *this;
     }
+
+    FReferenceControllerBase* Get() const { return Controller; }
+
+protected:
+    /** Takes over a reference already counted on InController. */
+    explicit TReferencer(FReferenceControllerBase* InController) : Controller(InController) {}
+
+    FReferenceControllerBase* Controller = nullptr;
+};
+
+struct FSharedCount
+{
+    static void AddReference(FReferenceControllerBase* Controller) { Controller->AddSharedReference(); }
+    static void ReleaseReference(FReferenceControllerBase* Controller) { Controller->ReleaseSharedReference(); }
+};
+
+struct FWeakCount
+{
+    static void AddReference(FReferenceControllerBase* Controller) { Controller->AddWeakReference(); }
+    static void ReleaseReference(FReferenceControllerBase* Controller) { Controller->ReleaseWeakReference(); }
+};
+
+/** Holds one shared reference on a controller (or none). */
+class FSharedReferencer : public TReferencer<FSharedCount>
+{
+public:
+    FSharedReferencer() = default;
+    /** Takes over the controller's first shared reference. */
+    explicit FSharedReferencer(FReferenceControllerBase* InController) : TReferencer(InController) {}
 
     /** Shares the object of a weak referencer if it is still alive; otherwise empty. */
     static FSharedReferencer FromWeak(FReferenceControllerBase* WeakController)
@@ -165,57 +197,25 @@ public:
         return Result;
     }
 
-    FReferenceControllerBase* Get() const { return Controller; }
     int32 GetSharedReferenceCount() const { return Controller ? Controller->GetSharedReferenceCount() : 0; }
     bool IsValid() const { return Controller != nullptr; }
-
-private:
-    FReferenceControllerBase* Controller = nullptr;
 };
 
 /** Holds one weak reference on a controller (or none). */
-class FWeakReferencer
+class FWeakReferencer : public TReferencer<FWeakCount>
 {
 public:
     FWeakReferencer() = default;
-    explicit FWeakReferencer(FReferenceControllerBase* InController) : Controller(InController)
+    /** Adds a weak reference to InController. */
+    explicit FWeakReferencer(FReferenceControllerBase* InController) : TReferencer(InController)
     {
         if (Controller)
         {
-            Controller->AddWeakReference();
+            FWeakCount::AddReference(Controller);
         }
-    }
-    FWeakReferencer(const FWeakReferencer& Other) : FWeakReferencer(Other.Controller) {}
-    FWeakReferencer(FWeakReferencer&& Other) noexcept : Controller(Other.Controller) { Other.Controller = nullptr; }
-    ~FWeakReferencer()
-    {
-        if (Controller)
-        {
-            Controller->ReleaseWeakReference();
-        }
-    }
-    FWeakReferencer& operator=(const FWeakReferencer& Other)
-    {
-        FWeakReferencer Copy(Other);
-        std::swap(Controller, Copy.Controller);
-        return *this;
-    }
-    FWeakReferencer& operator=(FWeakReferencer&& Other) noexcept
-    {
-        if (this != &Other)
-        {
-            FWeakReferencer Old(std::move(*this));
-            Controller = Other.Controller;
-            Other.Controller = nullptr;
-        }
-        return *this;
     }
 
-    FReferenceControllerBase* Get() const { return Controller; }
     bool IsAlive() const { return Controller && Controller->GetSharedReferenceCount() > 0; }
-
-private:
-    FReferenceControllerBase* Controller = nullptr;
 };
 
 /** A raw pointer waiting to be owned by a shared pointer (what MakeShareable returns). */

@@ -362,31 +362,29 @@ DEFINE_FUNCTION(execVirtualFunction)
     CallFunction(Context, Stack, RESULT_PARAM, Function);
 }
 
-DEFINE_FUNCTION(execIntConst)
+/** Stores a constant's value in the result, when the caller wants one (a discarded value is only read past). */
+template<typename T>
+FORCEINLINE void StoreConstant(RESULT_DECL, const T& Value)
 {
-    const int32 Value = Stack.ReadInt<int32>();
     if (RESULT_PARAM)
     {
-        *static_cast<int32*>(RESULT_PARAM) = Value;
+        *static_cast<T*>(RESULT_PARAM) = Value;
     }
+}
+
+DEFINE_FUNCTION(execIntConst)
+{
+    StoreConstant<int32>(RESULT_PARAM, Stack.ReadInt<int32>());
 }
 
 DEFINE_FUNCTION(execFloatConst)
 {
-    const float Value = Stack.ReadFloat();
-    if (RESULT_PARAM)
-    {
-        *static_cast<float*>(RESULT_PARAM) = Value;
-    }
+    StoreConstant<float>(RESULT_PARAM, Stack.ReadFloat());
 }
 
 DEFINE_FUNCTION(execDoubleConst)
 {
-    const double Value = Stack.ReadDouble();
-    if (RESULT_PARAM)
-    {
-        *static_cast<double*>(RESULT_PARAM) = Value;
-    }
+    StoreConstant<double>(RESULT_PARAM, Stack.ReadDouble());
 }
 
 DEFINE_FUNCTION(execStringConst)
@@ -402,73 +400,48 @@ DEFINE_FUNCTION(execStringConst)
 
 DEFINE_FUNCTION(execNameConst)
 {
-    const FName Value = Stack.ReadName();
-    if (RESULT_PARAM)
-    {
-        *static_cast<FName*>(RESULT_PARAM) = Value;
-    }
+    StoreConstant<FName>(RESULT_PARAM, Stack.ReadName());
 }
 
 DEFINE_FUNCTION(execByteConst)
 {
-    const uint8 Value = *Stack.Code++;
-    if (RESULT_PARAM)
-    {
-        *static_cast<uint8*>(RESULT_PARAM) = Value;
-    }
+    StoreConstant<uint8>(RESULT_PARAM, *Stack.Code++);
 }
 
 DEFINE_FUNCTION(execTrue)
 {
-    if (RESULT_PARAM)
-    {
-        *static_cast<bool*>(RESULT_PARAM) = true;
-    }
+    StoreConstant<bool>(RESULT_PARAM, true);
 }
 
 DEFINE_FUNCTION(execFalse)
 {
-    if (RESULT_PARAM)
-    {
-        *static_cast<bool*>(RESULT_PARAM) = false;
-    }
+    StoreConstant<bool>(RESULT_PARAM, false);
 }
 
 DEFINE_FUNCTION(execNoObject)
 {
-    if (RESULT_PARAM)
-    {
-        *static_cast<UObject**>(RESULT_PARAM) = nullptr;
-    }
+    StoreConstant<UObject*>(RESULT_PARAM, nullptr);
 }
 
 DEFINE_FUNCTION(execSelf)
 {
-    if (RESULT_PARAM)
-    {
-        *static_cast<UObject**>(RESULT_PARAM) = Stack.Object;
-    }
+    StoreConstant<UObject*>(RESULT_PARAM, Stack.Object);
 }
 
 DEFINE_FUNCTION(execVectorConst)
 {
+    // Separate statements: the components are read in order X, Y, Z.
     const double X = Stack.ReadDouble();
     const double Y = Stack.ReadDouble();
     const double Z = Stack.ReadDouble();
-    if (RESULT_PARAM)
-    {
-        *static_cast<FVector*>(RESULT_PARAM) = FVector(X, Y, Z);
-    }
+    StoreConstant<FVector>(RESULT_PARAM, FVector(X, Y, Z));
 }
 
 DEFINE_FUNCTION(execVector2DConst)
 {
     const double X = Stack.ReadDouble();
     const double Y = Stack.ReadDouble();
-    if (RESULT_PARAM)
-    {
-        *static_cast<FVector2D*>(RESULT_PARAM) = FVector2D(X, Y);
-    }
+    StoreConstant<FVector2D>(RESULT_PARAM, FVector2D(X, Y));
 }
 
 DEFINE_FUNCTION(execAddMulticastDelegate)

@@ -18,6 +18,15 @@ int32 AlignUp(int32 Value, int32 Alignment)
 {
     return Alignment > 1 ? (Value + Alignment - 1) / Alignment * Alignment : Value;
 }
+
+/** Puts Property at the first offset from Offset its alignment allows; moves Offset past it and widens Alignment. */
+void PlaceProperty(FProperty* Property, int32& Offset, int32& Alignment)
+{
+    Offset = AlignUp(Offset, Property->GetMinAlignment());
+    Property->SetOffset_Internal(Offset);
+    Offset += Property->GetSize();
+    Alignment = std::max(Alignment, Property->GetMinAlignment());
+}
 }
 
 // UStruct
@@ -104,11 +113,7 @@ void UStruct::StaticLink()
     int32 Alignment = SuperStruct ? SuperStruct->GetMinAlignment() : 1;
     for (FField* Field = ChildProperties; Field; Field = Field->Next)
     {
-        FProperty* Property = static_cast<FProperty*>(Field);
-        Offset = AlignUp(Offset, Property->GetMinAlignment());
-        Property->SetOffset_Internal(Offset);
-        Offset += Property->GetSize();
-        Alignment = std::max(Alignment, Property->GetMinAlignment());
+        PlaceProperty(static_cast<FProperty*>(Field), Offset, Alignment);
     }
     MinAlignment = Alignment;
     PropertiesSize = AlignUp(Offset, Alignment);
@@ -178,10 +183,7 @@ void UFunction::StaticLink()
     for (FField* Field = ChildProperties; Field; Field = Field->Next)
     {
         FProperty* Property = static_cast<FProperty*>(Field);
-        Offset = AlignUp(Offset, Property->GetMinAlignment());
-        Property->SetOffset_Internal(Offset);
-        Offset += Property->GetSize();
-        Alignment = std::max(Alignment, Property->GetMinAlignment());
+        PlaceProperty(Property, Offset, Alignment);
         if (Property->HasAnyPropertyFlags(CPF_Parm))
         {
             ParmsEnd = Offset;

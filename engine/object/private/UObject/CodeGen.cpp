@@ -91,11 +91,7 @@ FPropertyParams MakeByteParams(const char* Name, EPropertyFlags Flags, int32 Off
 FPropertyParams MakeBoolParams(const char* Name, EPropertyFlags Flags, uint32 ElementSize, uint32 ParmsSize,
                                void (*SetBitFunc)(void*))
 {
-    FPropertyParams Params;
-    Params.NameUTF8 = Name;
-    Params.PropertyFlags = Flags;
-    Params.Kind = EPropertyGenFlags::Bool;
-    Params.Offset = -1;
+    FPropertyParams Params = MakeCommonParams(Name, Flags, EPropertyGenFlags::Bool, -1);
     Params.ElementSize = ElementSize;
     Params.SizeOfOuter = ParmsSize;
     Params.SetBitFunc = SetBitFunc;
@@ -105,11 +101,7 @@ FPropertyParams MakeBoolParams(const char* Name, EPropertyFlags Flags, uint32 El
 FPropertyParams MakeEnumParams(const char* Name, EPropertyFlags Flags, int32 Offset, UEnum* (*EnumFunc)(),
                                const FPropertyParams* Underlying)
 {
-    FPropertyParams Params;
-    Params.NameUTF8 = Name;
-    Params.PropertyFlags = Flags;
-    Params.Kind = EPropertyGenFlags::Enum;
-    Params.Offset = Offset;
+    FPropertyParams Params = MakeCommonParams(Name, Flags, EPropertyGenFlags::Enum, Offset);
     Params.EnumFunc = EnumFunc;
     Params.Inner = Underlying;
     return Params;
@@ -117,22 +109,14 @@ FPropertyParams MakeEnumParams(const char* Name, EPropertyFlags Flags, int32 Off
 
 FPropertyParams MakeStructParams(const char* Name, EPropertyFlags Flags, int32 Offset, UScriptStruct* (*StructFunc)())
 {
-    FPropertyParams Params;
-    Params.NameUTF8 = Name;
-    Params.PropertyFlags = Flags;
-    Params.Kind = EPropertyGenFlags::Struct;
-    Params.Offset = Offset;
+    FPropertyParams Params = MakeCommonParams(Name, Flags, EPropertyGenFlags::Struct, Offset);
     Params.ScriptStructFunc = StructFunc;
     return Params;
 }
 
 FPropertyParams MakeObjectParams(const char* Name, EPropertyFlags Flags, int32 Offset, UClass* (*ClassFunc)())
 {
-    FPropertyParams Params;
-    Params.NameUTF8 = Name;
-    Params.PropertyFlags = Flags;
-    Params.Kind = EPropertyGenFlags::Object;
-    Params.Offset = Offset;
+    FPropertyParams Params = MakeCommonParams(Name, Flags, EPropertyGenFlags::Object, Offset);
     Params.ClassFunc = ClassFunc;
     return Params;
 }
@@ -249,6 +233,32 @@ void ConstructFProperties(UStruct* Struct, const FPropertyParams* const* Propert
     }
 }
 
+namespace
+{
+/**
+ * A new native reflection object of class T named Name, inside the outer OuterFunc builds; null when Singleton is
+ * already set, before or after building the outer (building it can build this object too). The caller holds the
+ * registration lock and stores the result.
+ */
+template<class T>
+T* NewNativeSingleton(T* const& Singleton, UObject* (*OuterFunc)(), const char* Name)
+{
+    if (Singleton)
+    {
+        return nullptr;
+    }
+    UObject* Outer = OuterFunc ? OuterFunc() : nullptr;
+    if (Singleton)
+    {
+        return nullptr;
+    }
+    T* Object = NewObject<T>(Outer, T::StaticClass(), FName(Name), RF_Public | RF_Transient);
+    check(Object);
+    Object->AtomicallySetInternalFlags(EInternalObjectFlags::Native);
+    return Object;
+}
+}
+
 void ConstructUFunction(UFunction** OutFunction, const FFunctionParams& Params)
 {
     ConstructUFunction(*OutFunction, Params);
@@ -257,19 +267,11 @@ void ConstructUFunction(UFunction** OutFunction, const FFunctionParams& Params)
 void ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params)
 {
     std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
-    if (OutFunction)
+    UFunction* Function = NewNativeSingleton(OutFunction, Params.OuterFunc, Params.NameUTF8);
+    if (!Function)
     {
         return;
     }
-    UObject* Outer = Params.OuterFunc ? Params.OuterFunc() : nullptr;
-    if (OutFunction)
-    {
-        // Building the outer built this function too.
-        return;
-    }
-    UFunction* Function = NewObject<UFunction>(Outer, UFunction::StaticClass(), FName(Params.NameUTF8), RF_Public | RF_Transient);
-    check(Function);
-    Function->AtomicallySetInternalFlags(EInternalObjectFlags::Native);
     OutFunction = Function;
     Function->FunctionFlags = Params.FunctionFlags;
     ConstructFProperties(Function, Params.Props, Params.NumProps);
@@ -334,18 +336,11 @@ void ConstructUClass(UClass*& OutClass, const FClassParams& Params)
 void ConstructUEnum(UEnum*& OutEnum, const FEnumParams& Params)
 {
     std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
-    if (OutEnum)
+    UEnum* Enum = NewNativeSingleton(OutEnum, Params.OuterFunc, Params.NameUTF8);
+    if (!Enum)
     {
         return;
     }
-    UObject* Outer = Params.OuterFunc ? Params.OuterFunc() : nullptr;
-    if (OutEnum)
-    {
-        return;
-    }
-    UEnum* Enum = NewObject<UEnum>(Outer, UEnum::StaticClass(), FName(Params.NameUTF8), RF_Public | RF_Transient);
-    check(Enum);
-    Enum->AtomicallySetInternalFlags(EInternalObjectFlags::Native);
     StoreSingleton(OutEnum, Enum);
     Enum->CppType = FString(Params.CppTypeUTF8 ? Params.CppTypeUTF8 : Params.NameUTF8);
     TArray<TPair<FName, int64>> Names;
@@ -359,18 +354,11 @@ void ConstructUEnum(UEnum*& OutEnum, const FEnumParams& Params)
 void ConstructUScriptStruct(UScriptStruct*& OutStruct, const FStructParams& Params)
 {
     std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
-    if (OutStruct)
+    UScriptStruct* Struct = NewNativeSingleton(OutStruct, Params.OuterFunc, Params.NameUTF8);
+    if (!Struct)
     {
         return;
     }
-    UObject* Outer = Params.OuterFunc ? Params.OuterFunc() : nullptr;
-    if (OutStruct)
-    {
-        return;
-    }
-    UScriptStruct* Struct = NewObject<UScriptStruct>(Outer, UScriptStruct::StaticClass(), FName(Params.NameUTF8), RF_Public | RF_Transient);
-    check(Struct);
-    Struct->AtomicallySetInternalFlags(EInternalObjectFlags::Native);
     StoreSingleton(OutStruct, Struct);
     if (Params.SuperFunc)
     {

@@ -88,6 +88,17 @@ struct FPropertyParams
     const FScriptMapOps* MapOps = nullptr;
 };
 
+/** The fields every kind of property fills (name, flags, kind, offset); the Make*Params add their kind's own. */
+inline FPropertyParams MakeCommonParams(const char* Name, EPropertyFlags Flags, EPropertyGenFlags Kind, int32 Offset)
+{
+    FPropertyParams Params;
+    Params.NameUTF8 = Name;
+    Params.PropertyFlags = Flags;
+    Params.Kind = Kind;
+    Params.Offset = Offset;
+    return Params;
+}
+
 template<class T>
 struct TIsEnumAsByte : std::false_type
 {
@@ -127,11 +138,7 @@ template<class T>
 FPropertyParams MakeParams(const char* Name, EPropertyFlags Flags, int32 Offset, UEnum* (*EnumFunc)() = nullptr)
 {
     static_assert(PropertyKindOf<T>() != EPropertyGenFlags::None, "MakeParams: unsupported C++ type");
-    FPropertyParams Params;
-    Params.NameUTF8 = Name;
-    Params.PropertyFlags = Flags;
-    Params.Kind = PropertyKindOf<T>();
-    Params.Offset = Offset;
+    FPropertyParams Params = MakeCommonParams(Name, Flags, PropertyKindOf<T>(), Offset);
     Params.ElementSize = sizeof(T);
     Params.EnumFunc = EnumFunc;
     return Params;
@@ -170,11 +177,7 @@ struct TArrayElement<TArray<T>>
 template<class TArrayType>
 FPropertyParams MakeArrayParams(const char* Name, EPropertyFlags Flags, int32 Offset, const FPropertyParams* Inner)
 {
-    FPropertyParams Params;
-    Params.NameUTF8 = Name;
-    Params.PropertyFlags = Flags;
-    Params.Kind = EPropertyGenFlags::Array;
-    Params.Offset = Offset;
+    FPropertyParams Params = MakeCommonParams(Name, Flags, EPropertyGenFlags::Array, Offset);
     Params.Inner = Inner;
     Params.ArrayOps = &TScriptArrayOps<typename TArrayElement<TArrayType>::Type>::Ops;
     return Params;
@@ -194,11 +197,7 @@ template<class TMapType>
 FPropertyParams MakeMapParams(const char* Name, EPropertyFlags Flags, int32 Offset, const FPropertyParams* Key,
                               const FPropertyParams* Value)
 {
-    FPropertyParams Params;
-    Params.NameUTF8 = Name;
-    Params.PropertyFlags = Flags;
-    Params.Kind = EPropertyGenFlags::Map;
-    Params.Offset = Offset;
+    FPropertyParams Params = MakeCommonParams(Name, Flags, EPropertyGenFlags::Map, Offset);
     Params.Inner = Key;
     Params.Value = Value;
     Params.MapOps = &TScriptMapOps<typename TMapTypes<TMapType>::KeyType, typename TMapTypes<TMapType>::ValueType>::Ops;
@@ -212,11 +211,7 @@ FPropertyParams MakeDelegateParams(const char* Name, EPropertyFlags Flags, int32
     static_assert(std::is_base_of_v<FMulticastScriptDelegate, TDelegateType> &&
                       sizeof(TDelegateType) == sizeof(FMulticastScriptDelegate),
                   "MakeDelegateParams: not a dynamic multicast delegate type");
-    FPropertyParams Params;
-    Params.NameUTF8 = Name;
-    Params.PropertyFlags = Flags;
-    Params.Kind = EPropertyGenFlags::MulticastInlineDelegate;
-    Params.Offset = Offset;
+    FPropertyParams Params = MakeCommonParams(Name, Flags, EPropertyGenFlags::MulticastInlineDelegate, Offset);
     Params.SignatureFunc = SignatureFunc;
     return Params;
 }

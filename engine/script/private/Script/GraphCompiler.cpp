@@ -169,6 +169,9 @@ private:
     bool DeclareLocal(const std::string& Name, const FGraphType& Type, FGraphSourceLocation Where,
                       FFunctionState& State, const FVariable** OutVariable);
     const FVariable* MakeTemporary(const FGraphType& Type, FGraphSourceLocation Where, FFunctionState& State);
+    /** Adds a local of State's function with its property; null (and the error set) when Type cannot be stored. */
+    const FVariable* AddLocal(const std::string& Name, const FGraphType& Type, EPropertyFlags Flags,
+                              FGraphSourceLocation Where, FFunctionState& State);
     static void EmitVariable(const FVariable& Variable, FGraphCodeWriter& Out);
 
     const FGraphFile& File;
@@ -269,19 +272,14 @@ bool FCompilerImpl::DeclareLocal(const std::string& Name, const FGraphType& Type
     {
         return Fail(Where, "a variable cannot have type '" + Type.Describe() + "'");
     }
-    FVariable& Variable = State.Locals.emplace_back();
-    Variable.Name = Name;
-    Variable.Type = Type;
-    Variable.Storage = FVariable::EStorage::Local;
-    Variable.Property = Type.CreateProperty(State.Function, MakeName(Name), CPF_None);
-    if (!Variable.Property)
+    const FVariable* const Variable = AddLocal(Name, Type, CPF_None, Where, State);
+    if (!Variable)
     {
-        State.Locals.pop_back();
-        return Fail(Where, "values of type '" + Type.Describe() + "' cannot be stored");
+        return false;
     }
     if (OutVariable)
     {
-        *OutVariable = &Variable;
+        *OutVariable = Variable;
     }
     return true;
 }
@@ -290,12 +288,17 @@ const FVariable* FCompilerImpl::MakeTemporary(const FGraphType& Type, const FGra
                                              FFunctionState& State)
 {
     // '$' cannot appear in a graph identifier, so temporaries never collide with user variables.
-    const std::string Name = "$Temp" + std::to_string(State.TempCount++);
+    return AddLocal("$Temp" + std::to_string(State.TempCount++), Type, CPF_Transient, Where, State);
+}
+
+const FVariable* FCompilerImpl::AddLocal(const std::string& Name, const FGraphType& Type, const EPropertyFlags Flags,
+                                        const FGraphSourceLocation Where, FFunctionState& State)
+{
     FVariable& Variable = State.Locals.emplace_back();
     Variable.Name = Name;
     Variable.Type = Type;
     Variable.Storage = FVariable::EStorage::Local;
-    Variable.Property = Type.CreateProperty(State.Function, MakeName(Name), CPF_Transient);
+    Variable.Property = Type.CreateProperty(State.Function, MakeName(Name), Flags);
     if (!Variable.Property)
     {
         State.Locals.pop_back();
