@@ -44,6 +44,35 @@ TEST(FNameTest, ConstructorsFromEveryTextFormAgree)
     EXPECT_EQ(FName(Text), FName("NameTypesTest_\xC3\xBC" "ber"));
 }
 
+TEST(FNameTest, NumberSuffixSharesTheBaseEntryAndRoundTrips)
+{
+    struct FCase
+    {
+        const char* Text;
+        const char* Base;
+        int32 Number;
+    };
+    const FCase Cases[] = {
+        {"NameTypesTest_Item_0", "NameTypesTest_Item", 1},
+        {"NameTypesTest_Item_41", "NameTypesTest_Item", 42},
+        {"NameTypesTest_Item_007", "NameTypesTest_Item_007", 0}, // leading zeros stay text
+        {"NameTypesTest_Item_", "NameTypesTest_Item_", 0},
+        {"_12", "_12", 0},                                       // no base
+        {"NameTypesTest_Item_1234567890", "NameTypesTest_Item_1234567890", 0}, // too long for a number
+    };
+    for (const FCase& Case : Cases)
+    {
+        const FName Name(Case.Text);
+        EXPECT_EQ(Name.GetNumber(), Case.Number) << Case.Text;
+        EXPECT_EQ(Name.GetComparisonIndex(), FName(Case.Base).GetComparisonIndex()) << Case.Text;
+        EXPECT_TRUE(Name.ToString().Equals(FString(Case.Text))) << Case.Text;
+    }
+    EXPECT_NE(FName("NameTypesTest_Item_1"), FName("NameTypesTest_Item_2"));
+    EXPECT_NE(FName("NameTypesTest_Item_1"), FName("NameTypesTest_Item"));
+    EXPECT_EQ(FName("NameTypesTest_Item_1"), FName(FName("NameTypesTest_Item"), 2));
+    EXPECT_NE(GetTypeHash(FName("NameTypesTest_Item_1")), GetTypeHash(FName("NameTypesTest_Item_2")));
+}
+
 TEST(FNameTest, LexicalOrderIgnoresCase)
 {
     EXPECT_TRUE(FName("NameTypesTest_apple").LexicalLess(FName("NameTypesTest_Banana")));
@@ -68,7 +97,7 @@ TEST(FNameTest, ConcurrentInterningYieldsOneEntryPerName)
             for (int32 NameIndex = 0; NameIndex < NumNames; ++NameIndex)
             {
                 // Alternate spellings per thread: all must land on the same entry.
-                std::string Text = "NameTypesTest_Concurrent_" + std::to_string(NameIndex);
+                std::string Text = "NameTypesTest_" + std::to_string(NameIndex) + "_Concurrent";
                 if (ThreadIndex % 2)
                 {
                     for (char& Ch : Text)

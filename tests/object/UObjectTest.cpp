@@ -245,7 +245,7 @@ TEST_F(UObjectTest, ObjectsMadeConcurrentlyOnWorkersGetDistinctSlotsAndNames)
     }
 
     std::set<uint32> Slots;
-    std::set<int32> Names;
+    std::set<std::string> Names;
     for (const std::vector<UObject*>& PerWorker : Made)
     {
         for (UObject* Object : PerWorker)
@@ -253,7 +253,7 @@ TEST_F(UObjectTest, ObjectsMadeConcurrentlyOnWorkersGetDistinctSlotsAndNames)
             ASSERT_NE(Object, nullptr);
             EXPECT_TRUE(Object->HasAnyInternalFlags(EInternalObjectFlags::Async));
             Slots.insert(Object->GetUniqueID());
-            Names.insert(Object->GetFName().GetComparisonIndex());
+            Names.insert(StringToUTF8(Object->GetName()));
             Object->AtomicallyClearInternalFlags(EInternalObjectFlags::Async);
         }
     }

@@ -115,31 +115,86 @@ private:
 };
 }
 
-FName::FName(const TCHAR* Name) : ComparisonIndex(Name && *Name ? FNameTable::Get().FindOrAdd(FString(Name)) : 0)
+namespace
 {
+/** Splits "Base_123" into its base length and number + 1; returns 0 when Text has no number suffix. */
+int32 SplitNumberSuffix(const FString& Text, int32& OutBaseLen)
+{
+    const int32 Len = Text.Len();
+    int32 Digits = 0;
+    while (Digits < Len && Text[Len - 1 - Digits] >= '0' && Text[Len - 1 - Digits] <= '9')
+    {
+        ++Digits;
+    }
+    const int32 Underscore = Len - 1 - Digits;
+    // At most nine digits (the number plus one must fit), no leading zero but for "_0", and a non-empty base.
+    if (Digits == 0 || Digits > 9 || Underscore < 1 || Text[Underscore] != '_' || (Digits > 1 && Text[Underscore + 1] == '0'))
+    {
+        return 0;
+    }
+    int32 Value = 0;
+    for (int32 Index = Underscore + 1; Index < Len; ++Index)
+    {
+        Value = Value * 10 + (Text[Index] - '0');
+    }
+    OutBaseLen = Underscore;
+    return Value + 1;
+}
+} // namespace
+
+void FName::Init(const FString& Text)
+{
+    if (Text.IsEmpty())
+    {
+        return;
+    }
+    int32 BaseLen = 0;
+    Number = SplitNumberSuffix(Text, BaseLen);
+    ComparisonIndex = FNameTable::Get().FindOrAdd(Number ? Text.Left(BaseLen) : Text);
 }
 
-FName::FName(const FString& Name) : ComparisonIndex(FNameTable::Get().FindOrAdd(Name))
+FName::FName(const TCHAR* Name)
 {
+    if (Name && *Name)
+    {
+        Init(FString(Name));
+    }
 }
 
-FName::FName(const char* Utf8Name) : ComparisonIndex(Utf8Name && *Utf8Name ? FNameTable::Get().FindOrAdd(FString(Utf8Name)) : 0)
+FName::FName(const FString& Name)
 {
+    Init(Name);
+}
+
+FName::FName(const char* Utf8Name)
+{
+    if (Utf8Name && *Utf8Name)
+    {
+        Init(FString(Utf8Name));
+    }
 }
 
 FString FName::ToString() const
 {
-    return FNameTable::Get().GetText(ComparisonIndex);
+    FString Out;
+    AppendString(Out);
+    return Out;
 }
 
 void FName::ToString(FString& Out) const
 {
-    Out = FNameTable::Get().GetText(ComparisonIndex);
+    Out.Reset();
+    AppendString(Out);
 }
 
 void FName::AppendString(FString& Out) const
 {
     Out.Append(FNameTable::Get().GetText(ComparisonIndex));
+    if (Number)
+    {
+        Out.AppendChar('_');
+        Out.Append(FString::FromInt(Number - 1));
+    }
 }
 
 bool FName::LexicalLess(const FName& Other) const
@@ -149,12 +204,11 @@ bool FName::LexicalLess(const FName& Other) const
 
 int32 FName::Compare(const FName& Other) const
 {
-    if (ComparisonIndex == Other.ComparisonIndex)
+    if (*this == Other)
     {
         return 0;
     }
-    const FNameTable& Table = FNameTable::Get();
-    return Table.GetText(ComparisonIndex).Compare(Table.GetText(Other.ComparisonIndex), ESearchCase::IgnoreCase);
+    return ToString().Compare(Other.ToString(), ESearchCase::IgnoreCase);
 }
 
 void* FName::GetNameTableForDebugger()

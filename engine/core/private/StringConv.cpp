@@ -13,8 +13,11 @@ void AppendUTF16AsUTF8(std::string& Out, const TCHAR* Src, int32 Len)
     {
         return;
     }
-    Out.reserve(Out.size() + static_cast<SIZE_T>(Len));
-    Private::EncodeUTF8(Src, Len, [&Out](char Byte) { Out.push_back(Byte); });
+    // One UTF-16 unit never needs more than three UTF-8 bytes (a surrogate pair needs four for two units), so the
+    // output is sized once and written through a pointer: no per-byte capacity checks on this hot path.
+    const SIZE_T Start = Out.size();
+    Out.resize(Start + Private::MaxUTF8Bytes(Len));
+    Out.resize(Start + Private::EncodeUTF8ToBuffer(Src, Len, Out.data() + Start));
 }
 
 void AppendUTF8AsUTF16(std::u16string& Out, const char* Src, int32 Len)
@@ -23,22 +26,29 @@ void AppendUTF8AsUTF16(std::u16string& Out, const char* Src, int32 Len)
     {
         return;
     }
-    Out.reserve(Out.size() + static_cast<SIZE_T>(Len));
-    Private::DecodeUTF8(Src, Len, [&Out](TCHAR Unit) { Out.push_back(Unit); });
+    // Every UTF-16 unit consumes at least one byte.
+    const SIZE_T Start = Out.size();
+    Out.resize(Start + static_cast<SIZE_T>(Len));
+    TCHAR* Write = Out.data() + Start;
+    Private::DecodeUTF8(Src, Len, [&Write](TCHAR Unit) { *Write++ = Unit; });
+    Out.resize(static_cast<SIZE_T>(Write - Out.data()));
 }
 }
 
-FTCHARToUTF8::FTCHARToUTF8(const TCHAR* Src)
+FTCHARToUTF8::FTCHARToUTF8(const TCHAR* Src) : FTCHARToUTF8(Src, Src ? FCString::Strlen(Src) : 0)
 {
-    if (Src)
-    {
-        UE::String::AppendUTF16AsUTF8(Buffer, Src, FCString::Strlen(Src));
-    }
 }
 
 FTCHARToUTF8::FTCHARToUTF8(const TCHAR* Src, int32 Len)
 {
-    UE::String::AppendUTF16AsUTF8(Buffer, Src, Len);
+    if (!Src || Len <= 0)
+    {
+        return;
+    }
+    // Left uninitialised: the encoder writes every byte that is read back.
+    Buffer.reset(new char[UE::String::Private::MaxUTF8Bytes(Len) + 1]);
+    BufferLength = static_cast<int32>(UE::String::Private::EncodeUTF8ToBuffer(Src, Len, Buffer.get()));
+    Buffer[BufferLength] = '\0';
 }
 
 FUTF8ToTCHAR::FUTF8ToTCHAR(const char* Src)
@@ -64,12 +74,16 @@ std::string StringToUTF8(const FString& Str)
 FString StringFromUTF8(std::string_view Utf8)
 {
     FString Result;
-    TArray<TCHAR>& Chars = Result.GetCharArray();
-    Chars.Reserve(static_cast<int32>(Utf8.size()) + 1);
-    UE::String::Private::DecodeUTF8(Utf8.data(), static_cast<int32>(Utf8.size()), [&Chars](TCHAR Unit) { Chars.Add(Unit); });
-    if (Chars.Num() > 0)
+    if (Utf8.empty())
     {
-        Chars.Add(0);
+        return Result;
     }
+    TArray<TCHAR>& Chars = Result.GetCharArray();
+    const int32 MaxUnits = static_cast<int32>(Utf8.size());
+    Chars.AddUninitialized(MaxUnits + 1);
+    TCHAR* Write = Chars.GetData();
+    UE::String::Private::DecodeUTF8(Utf8.data(), MaxUnits, [&Write](TCHAR Unit) { *Write++ = Unit; });
+    *Write++ = 0;
+    Chars.SetNum(static_cast<int32>(Write - Chars.GetData()));
     return Result;
 }

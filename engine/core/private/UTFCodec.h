@@ -2,6 +2,8 @@
 
 #include "CoreTypes.h"
 
+#include <cstring>
+
 namespace UE::String::Private
 {
 inline constexpr char32_t ReplacementChar = 0xFFFD;
@@ -142,5 +144,48 @@ void EncodeUTF8(const TCHAR* Source, int32 Len, EmitType&& Emit)
             Emit(static_cast<char>(0x80 | (CodePoint & 0x3F)));
         }
     }
+}
+
+/** The most UTF-8 bytes Len UTF-16 units can need (three per unit; a surrogate pair needs four for two). */
+inline SIZE_T MaxUTF8Bytes(int32 Len)
+{
+    return static_cast<SIZE_T>(Len) * 3;
+}
+
+/**
+ * Encodes Len UTF-16 units into Dest, which has room for MaxUTF8Bytes(Len) bytes, and returns the bytes written.
+ * Runs of ASCII are copied four units at a time: most text crossing to libraries is ASCII markup.
+ */
+inline SIZE_T EncodeUTF8ToBuffer(const TCHAR* Source, int32 Len, char* Dest)
+{
+    char* Write = Dest;
+    int32 Index = 0;
+    while (Index < Len)
+    {
+        while (Index + 4 <= Len)
+        {
+            uint64 Block;
+            std::memcpy(&Block, Source + Index, sizeof(Block));
+            if (Block & 0xFF80FF80FF80FF80ull)
+            {
+                break;
+            }
+            Write[0] = static_cast<char>(Source[Index]);
+            Write[1] = static_cast<char>(Source[Index + 1]);
+            Write[2] = static_cast<char>(Source[Index + 2]);
+            Write[3] = static_cast<char>(Source[Index + 3]);
+            Write += 4;
+            Index += 4;
+        }
+        if (Index >= Len)
+        {
+            break;
+        }
+        // One unit (or surrogate pair) the slow way, then back to the block loop.
+        const int32 Units = (Source[Index] >= 0xD800 && Source[Index] <= 0xDBFF && Index + 1 < Len) ? 2 : 1;
+        EncodeUTF8(Source + Index, Units, [&Write](char Byte) { *Write++ = Byte; });
+        Index += Units;
+    }
+    return static_cast<SIZE_T>(Write - Dest);
 }
 }

@@ -73,10 +73,7 @@ FString::FString(const ANSICHAR* Utf8)
 {
     if (Utf8 && *Utf8)
     {
-        const int32 Bytes = static_cast<int32>(std::strlen(Utf8));
-        Data.Reserve(Bytes + 1);
-        UE::String::Private::DecodeUTF8(Utf8, Bytes, [this](TCHAR Unit) { Data.Add(Unit); });
-        Data.Add(0);
+        *this = StringFromUTF8(std::string_view(Utf8, std::strlen(Utf8)));
     }
 }
 

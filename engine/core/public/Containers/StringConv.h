@@ -3,6 +3,7 @@
 #include "CoreTypes.h"
 #include "Containers/UnrealString.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,13 @@ public:
     FTCHARToUTF8& operator=(const FTCHARToUTF8&) = delete;
 
     /** Zero-terminated UTF-8. */
-    const char* Get() const { return Buffer.c_str(); }
+    const char* Get() const { return Buffer ? Buffer.get() : ""; }
     /** Bytes without the terminator. */
-    int32 Length() const { return static_cast<int32>(Buffer.size()); }
+    int32 Length() const { return BufferLength; }
 
 private:
-    std::string Buffer;
+    std::unique_ptr<char[]> Buffer;
+    int32 BufferLength = 0;
 };
 
 /**
