@@ -90,6 +90,26 @@ const TCHAR* FPlatformProcess::ExecutableName()
     return **Name;
 }
 
+FString FPlatformProcess::GetCurrentWorkingDirectory()
+{
+    char Buffer[PATH_MAX];
+    if (!getcwd(Buffer, sizeof(Buffer)))
+    {
+        return FString();
+    }
+    FString Directory(Buffer);
+    if (!Directory.EndsWith(TEXT("/")))
+    {
+        Directory.AppendChar('/');
+    }
+    return Directory;
+}
+
+bool FPlatformProcess::SetCurrentWorkingDirectoryToBaseDir()
+{
+    return chdir(TCHAR_TO_UTF8(BaseDir())) == 0;
+}
+
 void FPlatformProcess::Sleep(float Seconds)
 {
     if (Seconds <= 0.0f)

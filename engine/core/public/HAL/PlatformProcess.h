@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "Containers/UnrealString.h"
 
 /** Facts about the running process. */
 struct FPlatformProcess
@@ -16,6 +17,10 @@ struct FPlatformProcess
     static const TCHAR* ExecutableName();
     /** Blocks the calling thread for about Seconds (0 yields). */
     static void Sleep(float Seconds);
+    /** The process's current working directory, with a trailing '/'. */
+    static FString GetCurrentWorkingDirectory();
+    /** Makes BaseDir() the current working directory, as a desktop game starts; returns whether it worked. */
+    static bool SetCurrentWorkingDirectoryToBaseDir();
     /** The process id. */
     static uint32 GetCurrentProcessId();
 };
