@@ -99,7 +99,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, FTCHARToUTF8SurrogateTest,
                                            FLoneSurrogateRow{"LoneLow", std::u16string{char16_t(0xDE00)}, "\xEF\xBF\xBD"},
                                            FLoneSurrogateRow{"HighAtEnd", std::u16string{u'x', char16_t(0xD800)}, "x\xEF\xBF\xBD"},
                                            FLoneSurrogateRow{"Reversed", std::u16string{char16_t(0xDC00), char16_t(0xD800)},
-                                                             "\xEF\xBF\xBD\xEF\xBF\xBD"}),
+                                                             "\xEF\xBF\xBD\xEF\xBF\xBD"},
+                                           // A lone high surrogate followed by a valid pair: the pair must survive.
+                                           FLoneSurrogateRow{"LoneHighBeforePair",
+                                                             std::u16string{char16_t(0xD800), char16_t(0xD800), char16_t(0xDC00)},
+                                                             "\xEF\xBF\xBD\xF0\x90\x80\x80"},
+                                           FLoneSurrogateRow{"LoneHighBeforePairAfterAscii",
+                                                             std::u16string{u'a', u'b', u'c', u'd', char16_t(0xDBFF), char16_t(0xDBFF),
+                                                                            char16_t(0xDFFF), u'e'},
+                                                             "abcd\xEF\xBF\xBD\xF4\x8F\xBF\xBF" "e"}),
                          [](const ::testing::TestParamInfo<FLoneSurrogateRow>& Info) { return std::string(Info.param.Name); });
 
 class FRoundTripTest : public ::testing::TestWithParam<std::u16string>

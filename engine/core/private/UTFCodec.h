@@ -182,7 +182,9 @@ inline SIZE_T EncodeUTF8ToBuffer(const TCHAR* Source, int32 Len, char* Dest)
             break;
         }
         // One unit (or surrogate pair) the slow way, then back to the block loop.
-        const int32 Units = (Source[Index] >= 0xD800 && Source[Index] <= 0xDBFF && Index + 1 < Len) ? 2 : 1;
+        const bool bPair = Source[Index] >= 0xD800 && Source[Index] <= 0xDBFF && Index + 1 < Len &&
+                           Source[Index + 1] >= 0xDC00 && Source[Index + 1] <= 0xDFFF;
+        const int32 Units = bPair ? 2 : 1;
         EncodeUTF8(Source + Index, Units, [&Write](char Byte) { *Write++ = Byte; });
         Index += Units;
     }
