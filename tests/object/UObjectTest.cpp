@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <thread>
 #include <vector>
@@ -259,5 +260,55 @@ TEST_F(UObjectTest, ObjectsMadeConcurrentlyOnWorkersGetDistinctSlotsAndNames)
     }
     EXPECT_EQ(Slots.size(), static_cast<size_t>(NumThreads * PerThread));
     EXPECT_EQ(Names.size(), static_cast<size_t>(NumThreads * PerThread));
+}
+// Not on the fixture: its log sink is not safe to call from several threads at once.
+TEST(UObjectNameTest, NameRequestedOnManyThreadsAtOnceIsGivenToOneObject)
+{
+    constexpr int32 NumThreads = 8;
+    constexpr int32 NumNames = 100;
+    UPackage* const Package = CreatePackage(TEXT("/Temp/UObjectNameTest"));
+    Package->AddToRoot();
+    std::atomic<int32> NumRefused{0};
+    const int32 Sink = FLogSinks::Add([&NumRefused](ELogVerbosity, const FString&, const FString&) { ++NumRefused; });
+
+    std::atomic<int32> NumReady{0};
+    std::vector<std::vector<UObject*>> Made(NumThreads, std::vector<UObject*>(NumNames, nullptr));
+    std::vector<std::thread> Workers;
+    for (int32 Thread = 0; Thread < NumThreads; ++Thread)
+    {
+        Workers.emplace_back([&, Thread] {
+            // Start together so the requests for each name overlap.
+            ++NumReady;
+            while (NumReady < NumThreads)
+            {
+                std::this_thread::yield();
+            }
+            for (int32 Index = 0; Index < NumNames; ++Index)
+            {
+                Made[Thread][Index] = NewObject<UObjTestNode>(Package, FName(FString(TEXT("Shared_")) + FString::FromInt(Index)));
+            }
+        });
+    }
+    for (std::thread& Worker : Workers)
+    {
+        Worker.join();
+    }
+    FLogSinks::Remove(Sink);
+
+    for (int32 Index = 0; Index < NumNames; ++Index)
+    {
+        int32 NumGiven = 0;
+        for (int32 Thread = 0; Thread < NumThreads; ++Thread)
+        {
+            if (UObject* Object = Made[Thread][Index])
+            {
+                ++NumGiven;
+                Object->AtomicallyClearInternalFlags(EInternalObjectFlags::Async);
+            }
+        }
+        EXPECT_EQ(NumGiven, 1) << "Shared_" << Index;
+    }
+    EXPECT_EQ(NumRefused.load(), NumNames * (NumThreads - 1));
+    Package->RemoveFromRoot();
 }
 }

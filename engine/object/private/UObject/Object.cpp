@@ -18,6 +18,7 @@
 #include <atomic>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace UE::CoreUObject::Private
@@ -34,6 +35,8 @@ struct FObjectHash
 {
     std::mutex Lock;
     std::unordered_map<FName, std::vector<UObject*>, FNameKeyHash> ByName;
+    // Outer and name of each object between its name check and its HashObject, so two threads cannot take one name.
+    std::vector<std::pair<const UObject*, FName>> Reserved;
 };
 
 FObjectHash& GetObjectHash()
@@ -86,10 +89,8 @@ void UnhashObject(UObject* Object)
     }
 }
 
-UObject* FindObjectInHash(const UClass* Class, const UObject* Outer, FName Name, bool bExactOuter)
+static UObject* FindObjectInHashLocked(FObjectHash& Hash, const UClass* Class, const UObject* Outer, FName Name, bool bExactOuter)
 {
-    FObjectHash& Hash = GetObjectHash();
-    std::lock_guard<std::mutex> Guard(Hash.Lock);
     auto It = Hash.ByName.find(Name);
     if (It == Hash.ByName.end())
     {
@@ -108,6 +109,39 @@ UObject* FindObjectInHash(const UClass* Class, const UObject* Outer, FName Name,
         return Object;
     }
     return nullptr;
+}
+
+UObject* FindObjectInHash(const UClass* Class, const UObject* Outer, FName Name, bool bExactOuter)
+{
+    FObjectHash& Hash = GetObjectHash();
+    std::lock_guard<std::mutex> Guard(Hash.Lock);
+    return FindObjectInHashLocked(Hash, Class, Outer, Name, bExactOuter);
+}
+
+bool ReserveObjectName(const UObject* Outer, FName Name)
+{
+    FObjectHash& Hash = GetObjectHash();
+    std::lock_guard<std::mutex> Guard(Hash.Lock);
+    const std::pair<const UObject*, FName> Key(Outer, Name);
+    if (FindObjectInHashLocked(Hash, nullptr, Outer, Name, true) ||
+        std::find(Hash.Reserved.begin(), Hash.Reserved.end(), Key) != Hash.Reserved.end())
+    {
+        return false;
+    }
+    Hash.Reserved.push_back(Key);
+    return true;
+}
+
+void HashReservedObject(UObject* Object, const UObject* Outer, FName Name)
+{
+    FObjectHash& Hash = GetObjectHash();
+    std::lock_guard<std::mutex> Guard(Hash.Lock);
+    Hash.ByName[Object->GetFName()].push_back(Object);
+    const auto Found = std::find(Hash.Reserved.begin(), Hash.Reserved.end(), std::pair<const UObject*, FName>(Outer, Name));
+    if (Found != Hash.Reserved.end())
+    {
+        Hash.Reserved.erase(Found);
+    }
 }
 
 void FindObjectsWithName(FName Name, TArray<UObject*>& Out)
@@ -458,7 +492,7 @@ FName MakeUniqueObjectName(UObject* Outer, UClass* Class)
         Candidate.AppendChar(u'_');
         Candidate += FString::FromInt(Class->AllocateNameNumber());
         const FName Name(Candidate);
-        if (!FindObjectInHash(nullptr, Outer, Name, true))
+        if (ReserveObjectName(Outer, Name))
         {
             return Name;
         }
@@ -497,7 +531,7 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
     {
         Name = MakeUniqueObjectName(Outer, Class);
     }
-    else if (FindObjectInHash(nullptr, Outer, Name, true))
+    else if (!ReserveObjectName(Outer, Name))
     {
         UE_LOG(LogObject, Error, "an object named %s already exists in %s", TCHAR_TO_UTF8(*Name.ToString()),
                Outer ? TCHAR_TO_UTF8(*Outer->GetPathName()) : "(no outer)");
@@ -539,7 +573,7 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
         }
     });
 
-    HashObject(Object);
+    HashReservedObject(Object, Outer, Name);
     Object->PostInitProperties();
     return Object;
 }

@@ -48,6 +48,13 @@ void UnhashObject(UObject* Object);
  * matches any outer.
  */
 UObject* FindObjectInHash(const UClass* Class, const UObject* Outer, FName Name, bool bExactOuter);
+/**
+ * Claims Name inside Outer (null: no outer) for an object about to be made: false when an object there already has it
+ * or another thread claimed it first. HashReservedObject ends the claim.
+ */
+bool ReserveObjectName(const UObject* Outer, FName Name);
+/** Adds a newly made Object to the name hash and drops the claim ReserveObjectName made for it. */
+void HashReservedObject(UObject* Object, const UObject* Outer, FName Name);
 /** Every object whose name is Name (any class, any outer). */
 void FindObjectsWithName(FName Name, TArray<UObject*>& Out);
 
