@@ -208,6 +208,7 @@ TEST_F(GarbageCollectionTest, ScopeGuardOnWorkerDelaysCollectionUntilReleased)
     const TWeakObjectPtr<UObjTestNode> Weak(NewObject<UObjTestNode>(Package));
     std::atomic<bool> bGuardHeld{false};
     std::atomic<bool> bAliveWhileCollectionWaited{false};
+    UObjTestNode* MadeWhileCollectionWaited = nullptr;
 
     std::thread Worker([&] {
         FGCScopeGuard Guard;
@@ -218,6 +219,8 @@ TEST_F(GarbageCollectionTest, ScopeGuardOnWorkerDelaysCollectionUntilReleased)
             std::this_thread::yield();
         }
         bAliveWhileCollectionWaited = Weak.IsValid();
+        // Making an object takes a guard of its own; inside this one it must not wait for the collection.
+        MadeWhileCollectionWaited = NewObject<UObjTestNode>(Package);
     });
     while (!bGuardHeld)
     {
@@ -227,6 +230,48 @@ TEST_F(GarbageCollectionTest, ScopeGuardOnWorkerDelaysCollectionUntilReleased)
     Worker.join();
 
     EXPECT_TRUE(bAliveWhileCollectionWaited);
+    EXPECT_FALSE(Weak.IsValid());
+    ASSERT_NE(MadeWhileCollectionWaited, nullptr);
+    MadeWhileCollectionWaited->AtomicallyClearInternalFlags(EInternalObjectFlags::Async);
+}
+
+TEST_F(GarbageCollectionTest, WorkersTakingTurnsWithGuardsDoNotKeepCollectionWaiting)
+{
+    // Two workers hand the guard back and forth so one always holds it: each lets go only once the other holds one
+    // again, or once the other has stayed outside, trying to get in, over many looks while a collection waits.
+    // Without the collection shutting newcomers out, the guard is never free and the collection never runs.
+    const TWeakObjectPtr<UObjTestNode> Weak(NewObject<UObjTestNode>(Package));
+    std::atomic<bool> bStop{false};
+    std::atomic<int32> NumEntries[2] = {0, 0};
+    std::atomic<bool> bTrying[2] = {false, false};
+    const auto Relay = [&](int32 Self) {
+        const int32 Other = 1 - Self;
+        while (!bStop)
+        {
+            bTrying[Self] = true;
+            FGCScopeGuard Guard;
+            bTrying[Self] = false;
+            ++NumEntries[Self];
+            const int32 OtherEntries = NumEntries[Other];
+            for (int32 LooksAtOtherKeptOut = 0; !bStop && NumEntries[Other] == OtherEntries && LooksAtOtherKeptOut < 10000;)
+            {
+                LooksAtOtherKeptOut = (bTrying[Other] && IsGarbageCollecting()) ? LooksAtOtherKeptOut + 1 : 0;
+                std::this_thread::yield();
+            }
+        }
+    };
+    std::thread First(Relay, 0);
+    std::thread Second(Relay, 1);
+    while (NumEntries[0] < 2 || NumEntries[1] < 2)
+    {
+        std::this_thread::yield();
+    }
+
+    CollectGarbage();
+    bStop = true;
+    First.join();
+    Second.join();
+
     EXPECT_FALSE(Weak.IsValid());
 }
 

@@ -232,7 +232,7 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
     {
         return ClassDefaultObject;
     }
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     if (!ClassDefaultObject)
     {
         if (UClass* SuperClass = GetSuperClass())
@@ -333,7 +333,7 @@ void UClass::AddReferencedObjects(FReferenceCollector& Collector)
 UClass* CreateScriptClass(UClass* Super, UPackage* Package, FName Name)
 {
     check(Super);
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     UClass* NewClass = NewObject<UClass>(Package, UClass::StaticClass(), Name, RF_Public);
     if (!NewClass)
     {
@@ -725,7 +725,7 @@ namespace UE::CoreUObject::Private
 {
 void EnsureIntrinsicTypesConstructed()
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     static bool bDone = false;
     if (bDone)
     {

@@ -30,7 +30,7 @@ void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UCla
                                uint32 InSize, uint32 InAlignment, UClass::ClassConstructorType InClassConstructor,
                                UClass* (*InSuperClassFn)())
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     if (ReturnClass)
     {
         return;
@@ -266,7 +266,7 @@ void ConstructUFunction(UFunction** OutFunction, const FFunctionParams& Params)
 
 void ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params)
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     UFunction* Function = NewNativeSingleton(OutFunction, Params.OuterFunc, Params.NameUTF8);
     if (!Function)
     {
@@ -302,7 +302,7 @@ void ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params)
 
 void ConstructUClass(UClass*& OutClass, const FClassParams& Params)
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     if (OutClass && OutClass->HasAnyClassFlags(CLASS_Constructed))
     {
         return;
@@ -335,7 +335,7 @@ void ConstructUClass(UClass*& OutClass, const FClassParams& Params)
 
 void ConstructUEnum(UEnum*& OutEnum, const FEnumParams& Params)
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     UEnum* Enum = NewNativeSingleton(OutEnum, Params.OuterFunc, Params.NameUTF8);
     if (!Enum)
     {
@@ -353,7 +353,7 @@ void ConstructUEnum(UEnum*& OutEnum, const FEnumParams& Params)
 
 void ConstructUScriptStruct(UScriptStruct*& OutStruct, const FStructParams& Params)
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     UScriptStruct* Struct = NewNativeSingleton(OutStruct, Params.OuterFunc, Params.NameUTF8);
     if (!Struct)
     {
@@ -375,7 +375,7 @@ void ConstructUScriptStruct(UScriptStruct*& OutStruct, const FStructParams& Para
 
 void ConstructUPackage(UPackage*& OutPackage, const FPackageParams& Params)
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     if (OutPackage)
     {
         return;

@@ -50,7 +50,7 @@ FRegisterCompiledInInfo::FRegisterCompiledInInfo(const TCHAR* PackageName, const
                                                  size_t NumEnumInfo)
 {
     TouchObjectThreadContext();
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     FCompiledInRegistry& Registry = GetRegistry();
     FPendingRecord Record;
     Record.PackageName = FString(PackageName);
@@ -70,13 +70,13 @@ FRegisterCompiledInInfo::FRegisterCompiledInInfo(const TCHAR* PackageName, const
 FRegisterCompiledInInfo::FRegisterCompiledInInfo(UPackage* (*Construct)(), const TCHAR* PackageName, FPackageRegistrationInfo& Info)
 {
     TouchObjectThreadContext();
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     GetRegistry().RegistrationOrder.Add(Entry(TEXT("Package"), FString(PackageName), nullptr));
 }
 
 void ProcessNewlyLoadedUObjects()
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     if (IsObjectSystemShutDown())
     {
         return;
@@ -127,13 +127,13 @@ void ProcessNewlyLoadedUObjects()
 
 TArray<FString> GetCompiledInRegistrationOrder()
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     return GetRegistry().RegistrationOrder;
 }
 
 TArray<TPair<FString, FString>> GetAnnouncedCompiledInObjects()
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     return GetRegistry().Announced;
 }
 
@@ -141,7 +141,7 @@ namespace UE::CoreUObject::Private
 {
 void AnnounceCompiledInObject(const FString& PackageName, const FString& ObjectName)
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     GetRegistry().Announced.Add(TPair<FString, FString>(PackageName, ObjectName));
 }
 }

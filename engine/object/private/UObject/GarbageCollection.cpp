@@ -105,6 +105,9 @@ FGCSyncState& GetGCSyncState()
     static FGCSyncState* State = new FGCSyncState();
     return *State;
 }
+
+// How many LockAsync calls of this thread are not undone yet; only the outermost one waits and counts.
+thread_local int32 GAsyncLockDepth = 0;
 }
 
 FGCCSyncObject& FGCCSyncObject::Get()
@@ -115,6 +118,11 @@ FGCCSyncObject& FGCCSyncObject::Get()
 
 void FGCCSyncObject::LockAsync()
 {
+    // A thread already inside must not wait: the collection it would wait for is waiting for this thread.
+    if (GAsyncLockDepth++ > 0)
+    {
+        return;
+    }
     FGCSyncState& State = GetGCSyncState();
     std::unique_lock<std::mutex> Lock(State.Lock);
     State.Changed.wait(Lock, [&State] { return !State.bCollecting; });
@@ -123,6 +131,10 @@ void FGCCSyncObject::LockAsync()
 
 void FGCCSyncObject::UnlockAsync()
 {
+    if (--GAsyncLockDepth > 0)
+    {
+        return;
+    }
     FGCSyncState& State = GetGCSyncState();
     {
         std::lock_guard<std::mutex> Lock(State.Lock);
@@ -135,8 +147,9 @@ void FGCCSyncObject::GCLock()
 {
     FGCSyncState& State = GetGCSyncState();
     std::unique_lock<std::mutex> Lock(State.Lock);
-    State.Changed.wait(Lock, [&State] { return State.AsyncUsers == 0; });
+    // Shut new users out before waiting, or threads taking turns inside would keep the collection waiting forever.
     State.bCollecting = true;
+    State.Changed.wait(Lock, [&State] { return State.AsyncUsers == 0; });
 }
 
 void FGCCSyncObject::GCUnlock()

@@ -59,9 +59,37 @@ bool ClassMatches(const UObject* Object, const UClass* Class)
 }
 }
 
-std::recursive_mutex& GetRegistrationLock()
+namespace
 {
-    static std::recursive_mutex* Lock = new std::recursive_mutex();
+// Per lock() of this thread, innermost last: whether it entered the async lock.
+thread_local std::vector<bool> GRegistrationAsyncLocks;
+}
+
+void FRegistrationLock::lock()
+{
+    const bool bAsync = !IsInGameThreadForObjects();
+    if (bAsync)
+    {
+        FGCCSyncObject::Get().LockAsync();
+    }
+    Mutex.lock();
+    GRegistrationAsyncLocks.push_back(bAsync);
+}
+
+void FRegistrationLock::unlock()
+{
+    const bool bAsync = GRegistrationAsyncLocks.back();
+    GRegistrationAsyncLocks.pop_back();
+    Mutex.unlock();
+    if (bAsync)
+    {
+        FGCCSyncObject::Get().UnlockAsync();
+    }
+}
+
+FRegistrationLock& GetRegistrationLock()
+{
+    static FRegistrationLock* Lock = new FRegistrationLock();
     return *Lock;
 }
 
@@ -595,7 +623,7 @@ UPackage* GetTransientPackage()
     {
         return Existing;
     }
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     if (!TransientPackage.load(std::memory_order_relaxed))
     {
         UPackage* Package = CreatePackage(TEXT("/Engine/Transient"));
@@ -607,7 +635,7 @@ UPackage* GetTransientPackage()
 
 UPackage* CreatePackage(const TCHAR* PackageName)
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     if (UPackage* Existing = FindPackage(PackageName))
     {
         return Existing;
@@ -755,7 +783,7 @@ UEnum* FindEnumByName(const FString& Name)
 
 void ShutdownObjectSystem()
 {
-    std::lock_guard<std::recursive_mutex> Guard(GetRegistrationLock());
+    std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     if (GObjectSystemShutDown)
     {
         return;

@@ -36,8 +36,22 @@ struct FScopedInitializer
 
 namespace UE::CoreUObject::Private
 {
+/**
+ * The lock of GetRegistrationLock. Off the game thread it enters the garbage collector's async lock before the mutex:
+ * holders make objects, and a holder must never wait for a collection that waits for a thread waiting on the mutex.
+ */
+class FRegistrationLock
+{
+public:
+    void lock();
+    void unlock();
+
+private:
+    std::recursive_mutex Mutex;
+};
+
 /** Guards building reflection objects and the compiled-in registry; recursive because builders nest. */
-std::recursive_mutex& GetRegistrationLock();
+FRegistrationLock& GetRegistrationLock();
 
 /** Adds Object to the name hash (after construction). */
 void HashObject(UObject* Object);

@@ -27,11 +27,14 @@ class COREUOBJECT_API FGCCSyncObject
 public:
     static FGCCSyncObject& Get();
 
-    /** Blocks while a collection runs, then counts the caller as an async user. No-op on the game thread. */
+    /**
+     * Blocks while a collection runs or waits to run, then counts the caller as an async user. A thread that is
+     * already an async user passes at once (nested guards).
+     */
     void LockAsync();
-    /** Undoes LockAsync. */
+    /** Undoes LockAsync; on the thread that called it. */
     void UnlockAsync();
-    /** Waits for every async user to leave, then keeps new ones out until GCUnlock. Game thread. */
+    /** Keeps new async users out until GCUnlock, then waits for every async user to leave. Game thread. */
     void GCLock();
     /** Lets async users in again. */
     void GCUnlock();
