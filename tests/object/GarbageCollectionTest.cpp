@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -273,6 +274,37 @@ TEST_F(GarbageCollectionTest, WorkersTakingTurnsWithGuardsDoNotKeepCollectionWai
     Second.join();
 
     EXPECT_FALSE(Weak.IsValid());
+}
+
+TEST_F(GarbageCollectionTest, StrongPointersMadeAndDroppedOnWorkersWhileCollecting)
+{
+    // The collector calls every registered referencer: one still being built or already torn down on a worker must
+    // not be among them (a thread sanitizer build sees the overlap; elsewhere it is a rare crash).
+    UObjTestNode* const Target = NewObject<UObjTestNode>(Package);
+    const TStrongObjectPtr<UObjTestNode> Kept(Target);
+    std::atomic<bool> bStop{false};
+    std::vector<std::thread> Workers;
+    for (int32 Index = 0; Index < 2; ++Index)
+    {
+        Workers.emplace_back([&] {
+            while (!bStop)
+            {
+                TStrongObjectPtr<UObjTestNode> Strong(Target);
+                Strong.Reset(Target);
+            }
+        });
+    }
+    for (int32 Round = 0; Round < 300; ++Round)
+    {
+        CollectGarbage();
+    }
+    bStop = true;
+    for (std::thread& Worker : Workers)
+    {
+        Worker.join();
+    }
+
+    EXPECT_TRUE(TWeakObjectPtr<UObjTestNode>(Target).IsValid());
 }
 
 TEST_F(GarbageCollectionTest, WorkerMadeObjectSurvivesUntilGameThreadClearsAsync)

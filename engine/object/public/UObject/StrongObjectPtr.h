@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/GCObject.h"
+#include "UObject/GarbageCollection.h"
 
 namespace UE::CoreUObject::Private
 {
@@ -60,6 +61,9 @@ public:
     /** Lets go of the object (it becomes collectable unless referenced otherwise) and holds NewObject instead. */
     void Reset(T* NewObject = nullptr)
     {
+        // The referencer is registered before it is fully built and torn down after it stops being one: off the
+        // game thread, keep a collection from reading it meanwhile.
+        FGCScopeGuard Guard;
         if (NewObject)
         {
             if (!Referencer)
