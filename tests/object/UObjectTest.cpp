@@ -4,6 +4,7 @@
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,80 @@ TEST(UObjectNameTest, NameRequestedOnManyThreadsAtOnceIsGivenToOneObject)
         EXPECT_EQ(NumGiven, 1) << "Shared_" << Index;
     }
     EXPECT_EQ(NumRefused.load(), NumNames * (NumThreads - 1));
+    Package->RemoveFromRoot();
+}
+TEST(UObjectNameTest, ObjectIterationNeverAnswersAnObjectAWorkerIsStillConstructing)
+{
+    // A run-time class whose many properties are copied from its default object after the constructor, when the
+    // object's class and outer are already set.
+    constexpr int32 NumProperties = 256;
+    constexpr int32 NumThreads = 4;
+    constexpr int32 PerThread = 200;
+    UPackage* const Package = CreatePackage(TEXT("/Temp/UObjectIterationTest"));
+    Package->AddToRoot();
+    UClass* const Class = CreateScriptClass(UObjTestNode::StaticClass(), Package, FName(TEXT("ManyInts")));
+    TArray<FIntProperty*> Properties;
+    for (int32 Index = 0; Index < NumProperties; ++Index)
+    {
+        Properties.Add(new FIntProperty(Class, FName(FString(TEXT("P")) + FString::FromInt(Index)), CPF_None));
+        Class->AddProperty(Properties.Last());
+    }
+    Class->StaticLink();
+    UObject* const Defaults = Class->GetDefaultObject(true);
+    for (FIntProperty* Property : Properties)
+    {
+        *Property->ContainerPtrToValuePtr<int32>(Defaults) = 1;
+    }
+    const auto IsFinished = [&Properties](UObject* Object) {
+        int32 Sum = 0;
+        for (FIntProperty* Property : Properties)
+        {
+            Sum += *Property->ContainerPtrToValuePtr<int32>(Object);
+        }
+        return Sum == NumProperties;
+    };
+
+    std::atomic<int32> NumRunning{NumThreads};
+    std::vector<std::vector<UObject*>> Made(NumThreads);
+    std::vector<std::thread> Workers;
+    for (int32 Thread = 0; Thread < NumThreads; ++Thread)
+    {
+        Workers.emplace_back([&, Thread] {
+            for (int32 Index = 0; Index < PerThread; ++Index)
+            {
+                Made[Thread].push_back(NewObject<UObject>(Package, Class));
+            }
+            --NumRunning;
+        });
+    }
+    int32 NumUnfinished = 0;
+    while (NumRunning > 0)
+    {
+        TArray<UObject*> OfClass;
+        GetObjectsOfClass(Class, OfClass);
+        TArray<UObject*> WithOuter;
+        GetObjectsWithOuter(Package, WithOuter);
+        for (const TArray<UObject*>* Found : {&OfClass, &WithOuter})
+        {
+            for (UObject* Object : *Found)
+            {
+                NumUnfinished += (Object->IsA(Class) && !IsFinished(Object)) ? 1 : 0;
+            }
+        }
+    }
+    for (std::thread& Worker : Workers)
+    {
+        Worker.join();
+    }
+
+    EXPECT_EQ(NumUnfinished, 0);
+    for (const std::vector<UObject*>& PerWorker : Made)
+    {
+        for (UObject* Object : PerWorker)
+        {
+            Object->AtomicallyClearInternalFlags(EInternalObjectFlags::Async);
+        }
+    }
     Package->RemoveFromRoot();
 }
 }

@@ -573,7 +573,8 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
     UObject* Object = static_cast<UObject*>(Memory);
 
     const EObjectFlags Flags = Params.SetFlags & ~RF_MarkAsRootSet;
-    EInternalObjectFlags InternalFlags = EInternalObjectFlags::None;
+    // The slot is visible to every thread from here on; iteration must not read the object before it is built.
+    EInternalObjectFlags InternalFlags = EInternalObjectFlags::PendingConstruction;
     if (bOffGameThread)
     {
         InternalFlags |= EInternalObjectFlags::Async;
@@ -601,6 +602,7 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
         }
     });
 
+    Object->AtomicallyClearInternalFlags(EInternalObjectFlags::PendingConstruction);
     HashReservedObject(Object, Outer, Name);
     Object->PostInitProperties();
     return Object;
@@ -709,6 +711,10 @@ UObject* StaticFindObject(UClass* Class, UObject* Outer, const TCHAR* Name)
     return Current;
 }
 
+// Objects about to be destroyed, and objects another thread is still constructing.
+static constexpr EInternalObjectFlags SkippedByIteration =
+    EInternalObjectFlags::Unreachable | EInternalObjectFlags::PendingConstruction;
+
 void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Out)
 {
     const int32 Num = GUObjectArray.GetObjectArrayNum();
@@ -716,7 +722,7 @@ void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Out)
     {
         const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
         UObject* Object = Item ? Item->GetObject() : nullptr;
-        if (Object && !Item->IsUnreachable() && Object->GetClass() && Object->GetOuter() == Outer)
+        if (Object && !Item->HasAnyFlags(SkippedByIteration) && Object->GetClass() && Object->GetOuter() == Outer)
         {
             Out.Add(Object);
         }
@@ -730,7 +736,7 @@ void GetObjectsOfClass(const UClass* Class, TArray<UObject*>& Out)
     {
         const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
         UObject* Object = Item ? Item->GetObject() : nullptr;
-        if (Object && !Item->IsUnreachable() && Object->IsA(Class))
+        if (Object && !Item->HasAnyFlags(SkippedByIteration) && Object->IsA(Class))
         {
             Out.Add(Object);
         }

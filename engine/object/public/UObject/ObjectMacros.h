@@ -62,6 +62,8 @@ ENUM_CLASS_FLAGS(EObjectFlags)
 enum class EInternalObjectFlags : int32
 {
     None = 0,
+    /** In the object array, but its constructor has not finished: object iteration on other threads skips it. */
+    PendingConstruction = 1 << 24,
     /** Made on a worker thread: not collectable until the game thread clears this flag. */
     Async = 1 << 25,
     /** Built by compiled-in code (reflection objects): always kept by the garbage collector. */
