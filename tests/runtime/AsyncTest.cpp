@@ -115,6 +115,30 @@ TEST_F(FAsyncTaskTest, DrainOffTheGameThreadRunsNothingAndSaysSo)
 	EXPECT_EQ(Drain(), 1);
 }
 
+/** A pool caught stopping: it still reports its threads, but abandons work added to it, as a stopped pool does. */
+class FStoppingPool final : public FQueuedThreadPool
+{
+public:
+	bool Create(uint32, const TCHAR*) override { return false; }
+	void Destroy() override {}
+	void AddQueuedWork(IQueuedWork* Work, EQueuedWorkPriority) override { Work->Abandon(); }
+	bool RetractQueuedWork(IQueuedWork*) override { return false; }
+	int32 GetNumThreads() const override { return 1; }
+};
+
+TEST_F(FAsyncTaskTest, AnyThreadTaskPostedAsThePoolStopsStillRunsOutsideThePostingCall)
+{
+	FStoppingPool Stopping;
+	GThreadPool = &Stopping;
+	const std::shared_ptr<std::atomic<uint32>> RanOn = std::make_shared<std::atomic<uint32>>(0);
+	AsyncTask(ENamedThreads::AnyThread, [RanOn] {
+		RanOn->store(FPlatformTLS::GetCurrentThreadId());
+		RanOn->notify_all();
+	});
+	RanOn->wait(0);
+	EXPECT_NE(RanOn->load(), FPlatformTLS::GetCurrentThreadId());
+}
+
 TEST_F(FAsyncTaskTest, AnyThreadTaskRunsOffTheGameThreadWithOrWithoutAPool)
 {
 	OwnPool = FQueuedThreadPool::Allocate();

@@ -28,6 +28,8 @@ namespace
 		return Queues;
 	}
 
+	void RunOnOwnThread(TUniqueFunction<void()>&& Function);
+
 	/** Adapts a function to the pool's work interface; deletes itself once run or abandoned. */
 	class FFunctionWork final : public IQueuedWork
 	{
@@ -37,6 +39,15 @@ namespace
 		{
 		}
 
+		/** Queues the work on Pool. */
+		void Queue(FQueuedThreadPool& Pool)
+		{
+			FFunctionWork* const Enclosing = BeingQueued;
+			BeingQueued = this;
+			Pool.AddQueuedWork(this);
+			BeingQueued = Enclosing;
+		}
+
 		void DoThreadedWork() override
 		{
 			Run();
@@ -44,10 +55,21 @@ namespace
 
 		void Abandon() override
 		{
+			// A pool that stopped after the caller saw it running abandons at once: running here would run the task
+			// inside QueueTask.
+			if (BeingQueued == this)
+			{
+				RunOnOwnThread(std::move(Function));
+				delete this;
+				return;
+			}
 			Run();
 		}
 
 	private:
+		/** The work this thread is passing to AddQueuedWork right now. */
+		static thread_local FFunctionWork* BeingQueued;
+
 		void Run()
 		{
 			Function();
@@ -56,6 +78,8 @@ namespace
 
 		TUniqueFunction<void()> Function;
 	};
+
+	thread_local FFunctionWork* FFunctionWork::BeingQueued = nullptr;
 
 	void RunOnOwnThread(TUniqueFunction<void()>&& Function)
 	{
@@ -97,7 +121,7 @@ void FTaskGraphInterface::QueueTask(ENamedThreads::Type Thread, TUniqueFunction<
 	}
 	if (GThreadPool && GThreadPool->GetNumThreads() > 0)
 	{
-		GThreadPool->AddQueuedWork(new FFunctionWork(std::move(Function)));
+		(new FFunctionWork(std::move(Function)))->Queue(*GThreadPool);
 		return;
 	}
 	RunOnOwnThread(std::move(Function));
