@@ -61,27 +61,30 @@ bool ClassMatches(const UObject* Object, const UClass* Class)
 
 namespace
 {
-// Per lock() of this thread, innermost last: whether it entered the async lock.
-thread_local std::vector<bool> GRegistrationAsyncLocks;
+// This thread's holds of the registration lock, and whether the outermost one entered the async lock.
+thread_local int32 GRegistrationLockDepth = 0;
+thread_local bool GIsRegistrationLockAsync = false;
 }
 
 void FRegistrationLock::lock()
 {
-    const bool bAsync = !IsInGameThreadForObjects();
-    if (bAsync)
+    if (GRegistrationLockDepth == 0)
     {
-        FGCCSyncObject::Get().LockAsync();
+        GIsRegistrationLockAsync = !IsInGameThreadForObjects();
+        if (GIsRegistrationLockAsync)
+        {
+            FGCCSyncObject::Get().LockAsync();
+        }
     }
     Mutex.lock();
-    GRegistrationAsyncLocks.push_back(bAsync);
+    ++GRegistrationLockDepth;
 }
 
 void FRegistrationLock::unlock()
 {
-    const bool bAsync = GRegistrationAsyncLocks.back();
-    GRegistrationAsyncLocks.pop_back();
+    const bool bLeaveAsync = --GRegistrationLockDepth == 0 && GIsRegistrationLockAsync;
     Mutex.unlock();
-    if (bAsync)
+    if (bLeaveAsync)
     {
         FGCCSyncObject::Get().UnlockAsync();
     }
