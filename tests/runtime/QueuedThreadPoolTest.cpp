@@ -194,6 +194,34 @@ TEST_F(FQueuedThreadPoolTest, DestroyAbandonsQueuedWorkAndWaitsForRunningWork)
 	EXPECT_EQ(Pool->GetNumThreads(), 0);
 }
 
+TEST_F(FQueuedThreadPoolTest, DestroyDuringAnotherDestroyReturnsOnlyOnceThePoolIsDown)
+{
+	CreateBlockedSingleThreadPool();
+	FSignal Abandoned;
+	FRecordingWork Queued(&Abandoned);
+	Pool->AddQueuedWork(&Queued);
+	std::thread First([this] { Pool->Destroy(); });
+	// The first Destroy has begun (it abandons before it joins) and waits for the busy worker.
+	Abandoned.WaitFor(1);
+
+	std::atomic<bool> bSecondCalled{false};
+	std::thread Releaser([this, &bSecondCalled] {
+		while (!bSecondCalled)
+		{
+			std::this_thread::yield();
+		}
+		Blocker.Release();
+	});
+	bSecondCalled = true;
+	Pool->Destroy();
+	// Only a pool that is fully down can be created again.
+	const bool bCreatedAgain = Pool->Create(1, TEXT("TestPool"));
+	Releaser.join();
+	First.join();
+
+	EXPECT_TRUE(bCreatedAgain);
+}
+
 TEST_F(FQueuedThreadPoolTest, WorkAddedToAStoppedPoolIsAbandonedAtOnce)
 {
 	FRecordingWork BeforeCreate;

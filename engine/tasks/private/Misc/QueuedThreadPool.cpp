@@ -58,9 +58,16 @@ namespace
 				std::unique_lock Lock(Mutex);
 				if (bDestroying)
 				{
+					// Another thread is shutting the pool down: return only once it has, as the caller may delete the
+					// pool. Neither a worker of this pool (being joined) nor abandoned work run by that shutdown can wait.
+					if (WorkerOfPool != this && DestroyingThread != std::this_thread::get_id())
+					{
+						DestroyDone.wait(Lock, [this] { return !bDestroying; });
+					}
 					return;
 				}
 				bDestroying = true;
+				DestroyingThread = std::this_thread::get_id();
 				bRunning = false;
 				for (std::deque<IQueuedWork*>& Queue : Queues)
 				{
@@ -79,8 +86,12 @@ namespace
 			{
 				Thread.join();
 			}
-			std::unique_lock Lock(Mutex);
-			bDestroying = false;
+			{
+				std::unique_lock Lock(Mutex);
+				bDestroying = false;
+				DestroyingThread = std::thread::id();
+			}
+			DestroyDone.notify_all();
 		}
 
 		void AddQueuedWork(IQueuedWork* Work, EQueuedWorkPriority Priority) override
@@ -146,6 +157,7 @@ namespace
 
 		void WorkerLoop()
 		{
+			WorkerOfPool = this;
 			std::unique_lock Lock(Mutex);
 			while (true)
 			{
@@ -165,13 +177,20 @@ namespace
 			}
 		}
 
+		/** The pool whose worker this thread is, if any. */
+		static thread_local const FQueuedThreadPoolBase* WorkerOfPool;
+
 		mutable std::mutex Mutex;
 		std::condition_variable WorkAvailable;
+		std::condition_variable DestroyDone;
 		std::deque<IQueuedWork*> Queues[NumPriorities];
 		std::vector<std::thread> Threads;
 		bool bRunning = false;
 		bool bDestroying = false;
+		std::thread::id DestroyingThread;
 	};
+
+	thread_local const FQueuedThreadPoolBase* FQueuedThreadPoolBase::WorkerOfPool = nullptr;
 }
 
 FQueuedThreadPool* FQueuedThreadPool::Allocate()
