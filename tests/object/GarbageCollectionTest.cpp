@@ -238,12 +238,15 @@ TEST_F(GarbageCollectionTest, ScopeGuardOnWorkerDelaysCollectionUntilReleased)
 
 TEST_F(GarbageCollectionTest, WorkersTakingTurnsWithGuardsDoNotKeepCollectionWaiting)
 {
-    // Two workers hand the guard back and forth so one always holds it: each lets go only once the other holds one
-    // again, or once the other has stayed outside, trying to get in, over many looks while a collection waits.
-    // Without the collection shutting newcomers out, the guard is never free and the collection never runs.
+    // Two workers hand the guard back and forth so that one always holds it: the worker whose turn it is lets go
+    // only while the other holds one too, or once the other has stayed outside, trying to get in, over many looks
+    // while a collection waits. Without the collection shutting newcomers out, the guard is never free and the
+    // collection never runs.
     const TWeakObjectPtr<UObjTestNode> Weak(NewObject<UObjTestNode>(Package));
     std::atomic<bool> bStop{false};
+    std::atomic<int32> Turn{0};
     std::atomic<int32> NumEntries[2] = {0, 0};
+    std::atomic<bool> bHolding[2] = {false, false};
     std::atomic<bool> bTrying[2] = {false, false};
     const auto Relay = [&](int32 Self) {
         const int32 Other = 1 - Self;
@@ -252,13 +255,17 @@ TEST_F(GarbageCollectionTest, WorkersTakingTurnsWithGuardsDoNotKeepCollectionWai
             bTrying[Self] = true;
             FGCScopeGuard Guard;
             bTrying[Self] = false;
+            bHolding[Self] = true;
             ++NumEntries[Self];
-            const int32 OtherEntries = NumEntries[Other];
-            for (int32 LooksAtOtherKeptOut = 0; !bStop && NumEntries[Other] == OtherEntries && LooksAtOtherKeptOut < 10000;)
+            // Turn is read before bHolding: once the turn is this worker's, a holding other has entered again.
+            for (int32 LooksAtOtherKeptOut = 0; !bStop && !(Turn == Self && bHolding[Other]) && LooksAtOtherKeptOut < 10000;)
             {
                 LooksAtOtherKeptOut = (bTrying[Other] && IsGarbageCollecting()) ? LooksAtOtherKeptOut + 1 : 0;
                 std::this_thread::yield();
             }
+            // Stop counting as a holder before handing the turn over, so the other keeps its guard until this one is out.
+            bHolding[Self] = false;
+            Turn = Other;
         }
     };
     std::thread First(Relay, 0);
