@@ -258,7 +258,8 @@ TEST_F(GarbageCollectionTest, WorkersTakingTurnsWithGuardsDoNotKeepCollectionWai
             bHolding[Self] = true;
             ++NumEntries[Self];
             // Turn is read before bHolding: once the turn is this worker's, a holding other has entered again.
-            for (int32 LooksAtOtherKeptOut = 0; !bStop && !(Turn == Self && bHolding[Other]) && LooksAtOtherKeptOut < 10000;)
+            const auto MayHandOver = [&] { return Turn == Self && bHolding[Other]; };
+            for (int32 LooksAtOtherKeptOut = 0; !bStop && !MayHandOver() && LooksAtOtherKeptOut < 10000;)
             {
                 LooksAtOtherKeptOut = (bTrying[Other] && IsGarbageCollecting()) ? LooksAtOtherKeptOut + 1 : 0;
                 std::this_thread::yield();

@@ -262,12 +262,15 @@ TEST_F(UObjectTest, ObjectsMadeConcurrentlyOnWorkersGetDistinctSlotsAndNames)
     EXPECT_EQ(Slots.size(), static_cast<size_t>(NumThreads * PerThread));
     EXPECT_EQ(Names.size(), static_cast<size_t>(NumThreads * PerThread));
 }
+
 // Not on the fixture: its log sink is not safe to call from several threads at once.
 TEST(UObjectNameTest, NameRequestedOnManyThreadsAtOnceIsGivenToOneObject)
 {
     constexpr int32 NumThreads = 8;
     constexpr int32 NumNames = 100;
-    UPackage* const Package = CreatePackage(TEXT("/Temp/UObjectNameTest"));
+    // A package of its own on every run, so names from an earlier run are not taken yet.
+    static int32 NumRuns = 0;
+    UPackage* const Package = CreatePackage(*(FString(TEXT("/Temp/UObjectNameTest_")) + FString::FromInt(++NumRuns)));
     Package->AddToRoot();
     std::atomic<int32> NumRefused{0};
     const int32 Sink = FLogSinks::Add([&NumRefused](ELogVerbosity, const FString&, const FString&) { ++NumRefused; });
@@ -312,6 +315,7 @@ TEST(UObjectNameTest, NameRequestedOnManyThreadsAtOnceIsGivenToOneObject)
     EXPECT_EQ(NumRefused.load(), NumNames * (NumThreads - 1));
     Package->RemoveFromRoot();
 }
+
 TEST(UObjectNameTest, ObjectIterationNeverAnswersAnObjectAWorkerIsStillConstructing)
 {
     // A run-time class whose many properties are copied from its default object after the constructor, when the
@@ -321,7 +325,10 @@ TEST(UObjectNameTest, ObjectIterationNeverAnswersAnObjectAWorkerIsStillConstruct
     constexpr int32 PerThread = 200;
     UPackage* const Package = CreatePackage(TEXT("/Temp/UObjectIterationTest"));
     Package->AddToRoot();
-    UClass* const Class = CreateScriptClass(UObjTestNode::StaticClass(), Package, FName(TEXT("ManyInts")));
+    // A class of its own on every run: run-time classes outlive the test.
+    static int32 NumRuns = 0;
+    UClass* const Class = CreateScriptClass(UObjTestNode::StaticClass(), Package, FName(FName(TEXT("ManyInts")), ++NumRuns));
+    ASSERT_NE(Class, nullptr);
     TArray<FIntProperty*> Properties;
     for (int32 Index = 0; Index < NumProperties; ++Index)
     {
