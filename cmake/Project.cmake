@@ -65,20 +65,29 @@ endfunction()
 set(VX_GAME_MODULE_TARGETS brackenfold VornlexLib Quillmarsh)
 set(VX_ENGINE_TARGETS EngineLaunch EngineScript EngineGame EngineModules EngineTasks EngineObject EngineCore)
 
+# An executable that links the whole game: the module objects come first, so their static initialisers run in module
+# order before those of SOURCES; LIBS come before the module and engine libraries.
+#   vx_add_game_executable(<target> SOURCES <files...> [LIBS <targets...>])
+function(vx_add_game_executable target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(module_objects "")
+  foreach(module ${VX_GAME_MODULE_TARGETS})
+    list(APPEND module_objects $<TARGET_OBJECTS:${module}>)
+  endforeach()
+  add_executable(${target} ${module_objects} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${VX_GAME_MODULE_TARGETS} ${VX_ENGINE_TARGETS} Threads::Threads)
+  vx_target_warnings(${target})
+endfunction()
+
 # A GoogleTest binary that links the whole game (modules and engine) and boots the engine loop before its tests.
 #   vx_add_game_test(<target> SOURCES <files...> [LIBS <targets...>])
 function(vx_add_game_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
-  set(module_objects "")
-  foreach(module ${VX_GAME_MODULE_TARGETS})
-    list(APPEND module_objects $<TARGET_OBJECTS:${module}>)
-  endforeach()
-  add_executable(${target} ${module_objects} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/GameTestMain.cpp)
+  vx_add_game_executable(${target} SOURCES ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/GameTestMain.cpp
+                         LIBS ${ARG_LIBS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${VX_GAME_MODULE_TARGETS} ${VX_ENGINE_TARGETS}
-                        GTest::gtest GTest::gmock Threads::Threads)
-  vx_target_warnings(${target})
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
   include(GoogleTest)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES TIMEOUT 120)
