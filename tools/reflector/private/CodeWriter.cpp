@@ -787,7 +787,7 @@ std::string FCodeWriter::WriteInitSource(const std::vector<FHeaderModel>& Header
     {
         for (const FDelegateDecl& Delegate : Header.Delegates)
         {
-            Delegates.push_back(Delegate.Name.substr(1));
+            Delegates.push_back(Delegate.Name);
         }
     }
     std::sort(Delegates.begin(), Delegates.end());
@@ -796,7 +796,7 @@ std::string FCodeWriter::WriteInitSource(const std::vector<FHeaderModel>& Header
     std::string Out = "// generated\n#include \"UObject/GeneratedCppIncludes.h\"\n";
     for (const std::string& Delegate : Delegates)
     {
-        Out += "UFunction* " + DelegateConstructName("F" + Delegate) + "();\n";
+        Out += "UFunction* " + DelegateConstructName(Delegate) + "();\n";
     }
     Out += "static FPackageRegistrationInfo " + Info + ";\n";
     Out += "UPackage* " + Construct + "()\n{\n    if (!" + Info + ".OuterSingleton)\n    {\n";
@@ -805,7 +805,7 @@ std::string FCodeWriter::WriteInitSource(const std::vector<FHeaderModel>& Header
         Out += "        static UObject* (*const SingletonFuncArray[])() = {\n";
         for (const std::string& Delegate : Delegates)
         {
-            Out += "            (UObject* (*)())" + DelegateConstructName("F" + Delegate) + ",\n";
+            Out += "            (UObject* (*)())" + DelegateConstructName(Delegate) + ",\n";
         }
         Out += "        };\n";
     }
