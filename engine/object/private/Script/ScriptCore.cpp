@@ -82,15 +82,23 @@ FOutParmRec* FindOutParm(FOutParmRec* Out, const FProperty* Property)
     return Out;
 }
 
-/** Runs a frame's bytecode up to its return. */
+/** Runs a frame's bytecode up to its return, unless script recursion is already too deep. */
 void ExecuteScript(FFrame& Stack)
 {
+    if (GScriptCallDepth >= MaxScriptCallDepth)
+    {
+        UE_LOG(LogScript, Error, "Script recursion too deep calling %s; call skipped",
+               TCHAR_TO_UTF8(*Stack.Node->GetName()));
+        return;
+    }
+    ++GScriptCallDepth;
     Stack.PushScriptFrame();
     while (*Stack.Code != EX_Return)
     {
         Stack.Step(Stack.Object, nullptr);
     }
     Stack.PopScriptFrame();
+    --GScriptCallDepth;
 }
 
 /** Calls script Function on Context with its arguments read from the caller's bytecode in Stack. */
@@ -135,16 +143,7 @@ void CallScriptFunction(UObject* Context, FFrame& Stack, RESULT_DECL, UFunction*
         *LastOut = Out;
     }
 
-    if (GScriptCallDepth >= MaxScriptCallDepth)
-    {
-        UE_LOG(LogScript, Error, "Script recursion too deep calling %s; call skipped", TCHAR_TO_UTF8(*Function->GetName()));
-    }
-    else
-    {
-        ++GScriptCallDepth;
-        ExecuteScript(NewStack);
-        --GScriptCallDepth;
-    }
+    ExecuteScript(NewStack);
     DestroyLocals(Function, Frame);
 }
 
@@ -676,17 +675,7 @@ FORCENOINLINE void ProcessEventGeneral(UObject* This, UFunction* Function, void*
         }
         if (NewStack.Code)
         {
-            if (GScriptCallDepth >= MaxScriptCallDepth)
-            {
-                UE_LOG(LogScript, Error, "Script recursion too deep calling %s; call skipped",
-                       TCHAR_TO_UTF8(*Function->GetName()));
-            }
-            else
-            {
-                ++GScriptCallDepth;
-                ExecuteScript(NewStack);
-                --GScriptCallDepth;
-            }
+            ExecuteScript(NewStack);
         }
         DestroyLocals(Function, Frame);
     }
