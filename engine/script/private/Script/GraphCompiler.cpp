@@ -67,19 +67,6 @@ std::vector<FProperty*> GetArgumentProperties(UFunction* Function)
     return Result;
 }
 
-FProperty* FindReturnProperty(UFunction* Function)
-{
-    for (FField* Field = Function->ChildProperties; Field; Field = Field->Next)
-    {
-        FProperty* Property = static_cast<FProperty*>(Field);
-        if (Property->HasAnyPropertyFlags(CPF_ReturnParm))
-        {
-            return Property;
-        }
-    }
-    return nullptr;
-}
-
 /** A script function of Class, filled in by the compiler. */
 UFunction* CreateScriptFunction(UClass* Class, const FName Name)
 {
@@ -654,7 +641,7 @@ bool FCompilerImpl::CompileCall(const FGraphExpr& Expr, FFunctionState& State, F
     }
     Call.Token(EX_EndFunctionParms);
 
-    FProperty* const ReturnProperty = FindReturnProperty(Function);
+    FProperty* const ReturnProperty = Function->GetReturnProperty();
     OutType = ReturnProperty ? FGraphType::FromProperty(ReturnProperty) : FGraphType::Of(FGraphType::EKind::Void);
     if (ReturnProperty && OutType.Kind == FGraphType::EKind::Unsupported)
     {
@@ -1059,8 +1046,8 @@ bool FCompilerImpl::CheckOverride(const FGraphFunctionDecl& Decl, UFunction* Fun
 {
     const std::vector<FProperty*> Mine = GetArgumentProperties(Function);
     const std::vector<FProperty*> Theirs = GetArgumentProperties(Parent);
-    FProperty* const MyReturn = FindReturnProperty(Function);
-    FProperty* const TheirReturn = FindReturnProperty(Parent);
+    FProperty* const MyReturn = Function->GetReturnProperty();
+    FProperty* const TheirReturn = Parent->GetReturnProperty();
     bool bMatches = Mine.size() == Theirs.size() && !MyReturn == !TheirReturn;
     for (size_t Index = 0; bMatches && Index < Mine.size(); ++Index)
     {
