@@ -662,6 +662,23 @@ UObject* StaticFindObjectFast(UClass* Class, UObject* Outer, FName Name)
     return FindObjectInHash(Class, Outer, Name, false);
 }
 
+namespace
+{
+/** Walks down from Outer through the '.'-separated names of Path; only the last one must be of Class. */
+UObject* FindObjectByDottedPath(UClass* Class, UObject* Outer, const FString& Path)
+{
+    TArray<FString> Parts;
+    Path.ParseIntoArray(Parts, TEXT("."), true);
+    UObject* Current = Outer;
+    for (int32 Index = 0; Current && Index < Parts.Num(); ++Index)
+    {
+        const bool bLast = Index == Parts.Num() - 1;
+        Current = FindObjectInHash(bLast ? Class : nullptr, Current, FName(Parts[Index]), true);
+    }
+    return Current;
+}
+}
+
 UObject* StaticFindObject(UClass* Class, UObject* Outer, const TCHAR* Name)
 {
     if (!Name || !*Name)
@@ -672,15 +689,7 @@ UObject* StaticFindObject(UClass* Class, UObject* Outer, const TCHAR* Name)
     if (Outer)
     {
         // A dotted name inside an outer walks down from it.
-        TArray<FString> Parts;
-        Path.ParseIntoArray(Parts, TEXT("."), true);
-        UObject* Current = Outer;
-        for (int32 Index = 0; Current && Index < Parts.Num(); ++Index)
-        {
-            const bool bLast = Index == Parts.Num() - 1;
-            Current = FindObjectInHash(bLast ? Class : nullptr, Current, FName(Parts[Index]), true);
-        }
-        return Current;
+        return FindObjectByDottedPath(Class, Outer, Path);
     }
 
     int32 DotIndex = INDEX_NONE;
@@ -701,17 +710,10 @@ UObject* StaticFindObject(UClass* Class, UObject* Outer, const TCHAR* Name)
 
     // "/Script/Pkg.Outer:Inner.Deeper": the package, then each level.
     const int32 Split = (DotIndex == INDEX_NONE) ? ColonIndex : (ColonIndex == INDEX_NONE ? DotIndex : std::min(DotIndex, ColonIndex));
-    UObject* Current = FindPackage(*Path.Left(Split));
+    UObject* const Package = FindPackage(*Path.Left(Split));
     FString Rest = Path.RightChop(Split + 1);
     Rest.ReplaceInline(TEXT(":"), TEXT("."));
-    TArray<FString> Parts;
-    Rest.ParseIntoArray(Parts, TEXT("."), true);
-    for (int32 Index = 0; Current && Index < Parts.Num(); ++Index)
-    {
-        const bool bLast = Index == Parts.Num() - 1;
-        Current = FindObjectInHash(bLast ? Class : nullptr, Current, FName(Parts[Index]), true);
-    }
-    return Current;
+    return FindObjectByDottedPath(Class, Package, Rest);
 }
 
 // Objects about to be destroyed, and objects another thread is still constructing.
