@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <thread>
 
 #include "Async/TaskGraphInterfaces.h"
 #include "Containers/UnrealString.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
+#include "HAL/PlatformMisc.h"
 #include "HAL/PlatformTLS.h"
+#include "HAL/PlatformTime.h"
 #include "Logging/LogMacros.h"
 #include "Misc/CommandLine.h"
 #include "Misc/GameThread.h"
@@ -29,18 +29,6 @@ FEngineLoop GEngineLoop;
 namespace
 {
 	std::atomic<bool> GIsEngineRunning{false};
-
-	double NowSeconds()
-	{
-		return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-	}
-
-	uint32 NumberOfWorkerThreadsToSpawn()
-	{
-		const uint32 NumCores = std::thread::hardware_concurrency();
-		// One core stays for the game thread.
-		return std::clamp<uint32>(NumCores > 1 ? NumCores - 1 : 1, 1, 16);
-	}
 }
 
 int32 FEngineLoop::PreInit(int32 ArgC, char** ArgV)
@@ -67,7 +55,8 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 	if (!FParse::Param(Cmd, TEXT("nothreadpool")))
 	{
 		GThreadPool = FQueuedThreadPool::Allocate();
-		if (!GThreadPool->Create(NumberOfWorkerThreadsToSpawn(), TEXT("Worker")))
+		const uint32 NumWorkers = static_cast<uint32>(std::min(FPlatformMisc::NumberOfWorkerThreadsToSpawn(), 16));
+		if (!GThreadPool->Create(NumWorkers, TEXT("Worker")))
 		{
 			delete GThreadPool;
 			GThreadPool = nullptr;
@@ -87,14 +76,14 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 	World->SetGameInstance(GameInstance);
 	Engine->SetCurrentWorld(World);
 
-	LastTickSeconds = NowSeconds();
+	LastTickSeconds = FPlatformTime::Seconds();
 	GIsEngineRunning = true;
 	return 0;
 }
 
 void FEngineLoop::Tick()
 {
-	const double Now = NowSeconds();
+	const double Now = FPlatformTime::Seconds();
 	const double DeltaSeconds = std::max(0.0, Now - LastTickSeconds);
 	LastTickSeconds = Now;
 	if (GEngine)
