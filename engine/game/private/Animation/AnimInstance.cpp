@@ -89,10 +89,10 @@ UAnimInstance::UAnimInstance()
 
 void UAnimInstance::UpdateAnimation(float DeltaSeconds, bool bNeedsValidRootMotion, EUpdateAnimationFlag UpdateFlag)
 {
-	const bool bParallelAllowed =
-		bUseMultiThreadedAnimationUpdate && FConsoleVariables::GetInt(TEXT("a.ParallelAnimUpdate"), 1) != 0;
-	const bool bNeedsImmediateUpdate = bNeedsValidRootMotion || DeltaSeconds == 0.0f || !bParallelAllowed;
-	const bool bRunNow = UpdateFlag == EUpdateAnimationFlag::Default && bNeedsImmediateUpdate;
+	// The console variable (a locked lookup) is read last, only when nothing cheaper has decided already.
+	const bool bRunNow = UpdateFlag == EUpdateAnimationFlag::Default &&
+		(bNeedsValidRootMotion || DeltaSeconds == 0.0f || !bUseMultiThreadedAnimationUpdate ||
+		 FConsoleVariables::GetInt(TEXT("a.ParallelAnimUpdate"), 1) == 0);
 
 	FAnimUpdateRecord Record;
 	Record.DeltaSeconds = DeltaSeconds;
