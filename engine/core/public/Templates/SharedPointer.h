@@ -240,9 +240,6 @@ template<typename SharedType>
 void EnableSharedFromThis(const TSharedPtr<SharedType>&, ...)
 {
 }
-
-struct FStaticCastTag {};
-struct FConstCastTag {};
 }
 
 /** Makes a shared pointer own Object (deleted with `delete` when the last shared reference goes). */
