@@ -193,7 +193,7 @@ void FName::AppendString(FString& Out) const
     if (Number)
     {
         Out.AppendChar('_');
-        Out.Append(FString::FromInt(Number - 1));
+        Out.AppendInt(Number - 1);
     }
 }
 
