@@ -140,13 +140,12 @@ public:
     /** Moves the value for Key into OutValue and removes the entry; returns whether it was there. */
     bool RemoveAndCopyValue(const KeyType& Key, ValueType& OutValue)
     {
-        const uint32 Hash = GetTypeHash(Key);
-        const int32 Index = Table.FindIndex(Key, Hash);
+        const int32 Index = Table.FindIndex(Key, GetTypeHash(Key));
         if (Index == INDEX_NONE)
         {
             return false;
         }
-        OutValue = std::move(Table.FindByKey(Key, Hash)->Value);
+        OutValue = std::move(Table.GetElement(Index).Value);
         Table.RemoveIndex(Index);
         return true;
     }

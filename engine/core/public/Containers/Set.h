@@ -74,6 +74,9 @@ public:
         return Index == INDEX_NONE ? nullptr : &*Slots[Index].Element;
     }
 
+    /** The element at Index, a live index that FindIndex returned. */
+    ElementType& GetElement(int32 Index) { return *Slots[Index].Element; }
+
     template<typename KeyType>
     int32 FindIndex(const KeyType& Key, uint32 Hash) const
     {
