@@ -255,24 +255,27 @@ FProperty* NewProperty(const FGraphType& Type, const FFieldVariant Owner, const 
     case EKind::Array:
     {
         FProperty* Inner = NewProperty(Type.Arguments[0], Owner, Name, CPF_None);
-        if (!Inner || !FArrayProperty::FindOpsForInner(Inner))
+        // Looked up here and handed over: the constructor refuses element types without operations.
+        const FScriptArrayOps* const Ops = FArrayProperty::FindOpsForInner(Inner);
+        if (!Ops)
         {
             delete Inner;
             return nullptr;
         }
-        return new FArrayProperty(Owner, Name, Flags, 0, Inner);
+        return new FArrayProperty(Owner, Name, Flags, 0, Inner, Ops);
     }
     case EKind::Map:
     {
         FProperty* Key = NewProperty(Type.Arguments[0], Owner, FName(*(Name.ToString() + TEXT("_Key"))), CPF_None);
         FProperty* Value = NewProperty(Type.Arguments[1], Owner, Name, CPF_None);
-        if (!Key || !Value || !FMapProperty::FindOpsForKeyValue(Key, Value))
+        const FScriptMapOps* const Ops = FMapProperty::FindOpsForKeyValue(Key, Value);
+        if (!Ops)
         {
             delete Key;
             delete Value;
             return nullptr;
         }
-        return new FMapProperty(Owner, Name, Flags, 0, Key, Value);
+        return new FMapProperty(Owner, Name, Flags, 0, Key, Value, Ops);
     }
     default: return nullptr;
     }
