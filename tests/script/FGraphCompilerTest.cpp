@@ -72,6 +72,18 @@ TEST_F(FGraphCompilerTest, PrintWritesValuesOnOneLine)
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "text 42 true Hello, Ann\n\n");
 }
 
+TEST_F(FGraphCompilerTest, ContainerVariablesHoldAndPrintTheirElements)
+{
+    UObject* Object = SpawnGraph(Main("    A = ScriptTestLibrary.Range(3)\n    print A, M\n",
+                                      "var A: array<int>\nvar M: map<string, int>\n"));
+    ASSERT_NE(Object, nullptr);
+    Var<TMap<FString, int32>>(Object, "M").Add(TEXT("k"), 7);
+    ::testing::internal::CaptureStdout();
+    Run(Object);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "(0,1,2) ((k,7))\n");
+    EXPECT_EQ(Var<TArray<int32>>(Object, "A").Num(), 3);
+}
+
 TEST_F(FGraphCompilerTest, ControlFlowRunsTheRightBranchesAndCounts)
 {
     UObject* Object = SpawnGraph(Main("    if Yes\n        Taken = \"then\"\n    else\n        Taken = \"else\"\n    end\n"
