@@ -14,7 +14,7 @@ if [ -f "$root/fuzz/CMakeLists.txt" ]; then
   echo "== fuzzing"
   bash "$root/scripts/build.sh" "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
     -DCMAKE_CXX_COMPILER=clang++-14 -DVX_BUILD_FUZZ=ON -DVX_BUILD_TESTS=OFF -DVX_BUILD_BENCH=OFF
-  bash "$root/fuzz/run.sh" "$root/build-fuzz"
+  bash "$root/fuzz/run.sh" "$root/build-fuzz" 30
 fi
 
 echo "== build and test under AddressSanitizer"
