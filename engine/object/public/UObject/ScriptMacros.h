@@ -66,10 +66,11 @@
     EnumType& ParamName = Stack.StepCompiledInRef<FEnumProperty, EnumType>(&ParamName##Temp);
 
 // Only bytecode has an end-of-parameters marker; a parameter block has none.
-#define P_FINISH Stack.Code += !!Stack.Code;
+#define P_FINISH Stack.FinishParameters();
 
-#define P_NATIVE_BEGIN
-#define P_NATIVE_END
+// A script stopped by a bad token while its arguments were read calls no implementation.
+#define P_NATIVE_BEGIN if (LIKELY(!Stack.IsStopped())) {
+#define P_NATIVE_END }
 
 #ifndef P_THIS_OBJECT
 #define P_THIS_OBJECT (Context)
