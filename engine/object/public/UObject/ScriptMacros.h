@@ -65,12 +65,16 @@
     EnumType ParamName##Temp = EnumType(0);                                                                            \
     EnumType& ParamName = Stack.StepCompiledInRef<FEnumProperty, EnumType>(&ParamName##Temp);
 
-// Only bytecode has an end-of-parameters marker; a parameter block has none.
-#define P_FINISH Stack.FinishParameters();
+// Steps over the end-of-parameters marker (only bytecode has one). A script that a bad token stopped while the
+// arguments were read leaves the thunk here: no implementation is called with arguments cut short.
+#define P_FINISH                                                                                                       \
+    if (UNLIKELY(!Stack.FinishParameters()))                                                                           \
+    {                                                                                                                  \
+        return;                                                                                                        \
+    }
 
-// A script stopped by a bad token while its arguments were read calls no implementation.
-#define P_NATIVE_BEGIN if (LIKELY(!Stack.IsStopped())) {
-#define P_NATIVE_END }
+#define P_NATIVE_BEGIN
+#define P_NATIVE_END
 
 #ifndef P_THIS_OBJECT
 #define P_THIS_OBJECT (Context)

@@ -79,13 +79,21 @@ struct FFrame
     /** True once Stop ran: the rest of the frame's script is skipped. */
     FORCEINLINE bool IsStopped() const { return Code == StoppedCode; }
 
-    /** Steps over the end-of-parameters marker of a call read from bytecode (frames without code have none). */
-    FORCEINLINE void FinishParameters()
+    /**
+     * Steps over the end-of-parameters marker of a call read from bytecode (frames without code have none);
+     * false when the frame was stopped while the arguments were read, and the call must not go ahead.
+     */
+    FORCEINLINE bool FinishParameters()
     {
-        if (Code && !IsStopped())
+        if (Code)
         {
+            if (UNLIKELY(IsStopped()))
+            {
+                return false;
+            }
             ++Code;
         }
+        return true;
     }
 
     /**
