@@ -87,6 +87,30 @@ FString FInternetAddrBSD::ToString(bool bAppendPort) const
 	return Storage.ss_family == AF_INET6 ? FString(TEXT("[")) + Text + FString(TEXT("]:")) + Port : Text + FString(TEXT(":")) + Port;
 }
 
+void FInternetAddrBSD::SetIp(const TCHAR* InAddr, bool& bIsValid)
+{
+	const int32 Port = GetPort();
+	addrinfo Hints = {};
+	Hints.ai_family = AF_UNSPEC;
+	Hints.ai_flags = AI_NUMERICHOST;
+	addrinfo* Found = nullptr;
+	const FTCHARToUTF8 Text(InAddr ? InAddr : TEXT(""));
+	bIsValid = getaddrinfo(Text.Get(), nullptr, &Hints, &Found) == 0 && Found && Found->ai_addr;
+	if (bIsValid)
+	{
+		SetRawAddress(*Found->ai_addr);
+		SetPort(Port);
+	}
+	else
+	{
+		SetRawAddress(sockaddr{});
+	}
+	if (Found)
+	{
+		freeaddrinfo(Found);
+	}
+}
+
 int32 FInternetAddrBSD::GetPort() const
 {
 	if (Storage.ss_family == AF_INET)

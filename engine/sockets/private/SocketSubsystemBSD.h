@@ -13,6 +13,7 @@ public:
 
 	bool IsValid() const override;
 	FString ToString(bool bAppendPort) const override;
+	void SetIp(const TCHAR* InAddr, bool& bIsValid) override;
 	int32 GetPort() const override;
 	void SetPort(int32 InPort) override;
 

@@ -17,6 +17,12 @@ public:
 	 */
 	virtual FString ToString(bool bAppendPort) const = 0;
 
+	/**
+	 * Sets the host from numeric text ("a.b.c.d", or an IPv6 host, optionally with a "%zone"); the port is kept.
+	 * bIsValid tells whether the text was a numeric address; when it was not, the address is left unset.
+	 */
+	virtual void SetIp(const TCHAR* InAddr, bool& bIsValid) = 0;
+
 	/** The port, 0 when none is set. */
 	virtual int32 GetPort() const = 0;
 
