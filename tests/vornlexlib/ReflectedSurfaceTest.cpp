@@ -2,7 +2,11 @@
 // parameters (name, C++ type, flags) in order, and every class's natives table.
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
+#include "VX_Blueprints.h"
 #include "VX_Math.h"
+#include "VX_Network.h"
+#include "VX_System.h"
+#include "VX_VR.h"
 #include "VornlexLibEx.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +50,23 @@ const std::vector<FFunctionRow>& FunctionRows()
 		 {{"center", "FVector2D", In}, {"radius", "float", In}, {"ReturnValue", "FVector2D", Return}}},
 		{&UVornlexLibEx::StaticClass, "UpdateAnimInstance", StaticNative | FUNC_Public | Callable,
 		 {{"AnimationBlueprint", "UAnimInstance*", In}, {"DeltaTime", "float", In}, {"NeedsValidRootMotion", "bool", In}}},
+		{&UVX_System::StaticClass, "MaximizeWindow", StaticNative | FUNC_Private | Callable,
+		 {{"WorldContextObject", "UObject*", In | CPF_ConstParm}}},
+		{&UVX_System::StaticClass, "MinimizeWindow", StaticNative | FUNC_Private | Callable,
+		 {{"WorldContextObject", "UObject*", In | CPF_ConstParm}}},
+		{&UVX_System::StaticClass, "SwitchOnBuildConfig", StaticNative | FUNC_Private | Callable | FUNC_HasOutParms,
+		 {{"BuildConfig", "EBuildConfigExecPins", Out}}},
+		{&UVX_System::StaticClass, "SwitchOnPlatform", StaticNative | FUNC_Private | Callable | FUNC_HasOutParms,
+		 {{"Platform", "EPlatformExecPins", Out}}},
+		{&UVX_Network::StaticClass, "GetIPAddress", StaticNative | FUNC_Private | Pure, {{"ReturnValue", "FString", Return}}},
+		{&UVX_Network::StaticClass, "GetNetworkMode", StaticNative | FUNC_Private | Pure,
+		 {{"ReturnValue", "TEnumAsByte<VXNetMode>", Return}}},
+		{&UVX_VR::StaticClass, "IsHMDWorn", StaticNative | FUNC_Private | Pure, {{"ReturnValue", "bool", Return}}},
+		{&UVX_Blueprints::StaticClass, "SetPauser", StaticNative | FUNC_Public | Callable, {{"PlayerState", "APlayerState*", In}}},
+		{&UVX_Blueprints::StaticClass, "SetPlayerPause", StaticNative | FUNC_Public | Callable,
+		 {{"PlayerController", "APlayerController*", In}, {"Paused", "bool", In | CPF_ConstParm}}},
+		{&UVX_Blueprints::StaticClass, "UpdateClientWorldSettings", StaticNative | FUNC_Public | Callable,
+		 {{"PlayerController", "APlayerController*", In}}},
 	};
 	return Rows;
 }
@@ -61,6 +82,10 @@ const std::vector<FNativesRow>& NativesRows()
 	static const std::vector<FNativesRow> Rows = {
 		{&UVX_Math::StaticClass, {"GetDirection3D", "GetPointOnCircle", "GetUniformRandomPointInCircle"}},
 		{&UVornlexLibEx::StaticClass, {"UpdateAnimInstance"}},
+		{&UVX_System::StaticClass, {"MaximizeWindow", "MinimizeWindow", "SwitchOnBuildConfig", "SwitchOnPlatform"}},
+		{&UVX_Network::StaticClass, {"GetIPAddress", "GetNetworkMode"}},
+		{&UVX_VR::StaticClass, {"IsHMDWorn"}},
+		{&UVX_Blueprints::StaticClass, {"SetPauser", "SetPlayerPause", "UpdateClientWorldSettings"}},
 	};
 	return Rows;
 }
@@ -130,7 +155,8 @@ TEST(ReflectedSurfaceTest, NativesTablesListEveryFunctionAlphabetically)
 
 TEST(ReflectedSurfaceTest, FunctionLibrariesDeclareNoProperties)
 {
-	for (UClass* Class : {UVX_Math::StaticClass(), UVornlexLibEx::StaticClass()})
+	for (UClass* Class : {UVX_Math::StaticClass(), UVornlexLibEx::StaticClass(), UVX_System::StaticClass(),
+	                      UVX_Network::StaticClass(), UVX_VR::StaticClass(), UVX_Blueprints::StaticClass()})
 	{
 		EXPECT_EQ(Class->ChildProperties, nullptr) << StringToUTF8(Class->GetName());
 	}
