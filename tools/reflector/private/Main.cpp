@@ -3,8 +3,9 @@
 //
 //   VxReflector --module <Mod> --package /Script/<Mod> --output-dir <dir> [--api <MOD_API>] --headers <h>...
 
-#include "CodeWriter.h"
 #include "Crc32.h"
+#include "DeclarationChecker.h"
+#include "GeneratedCodeWriter.h"
 #include "HeaderParser.h"
 #include "ReflectorError.h"
 #include "TypeResolver.h"
@@ -145,6 +146,25 @@ bool ReadFile(const std::string& Path, std::string& OutText)
     return static_cast<bool>(Stream) || Stream.eof();
 }
 
+/** Reads a header named on the command line; a folder, device or pipe is refused before it is opened. */
+bool ReadHeader(const std::string& Path, std::string& OutText, FReflectorError& OutError)
+{
+    std::error_code Error;
+    const std::filesystem::file_status Status = std::filesystem::status(Path, Error);
+    if (std::filesystem::exists(Status) && !std::filesystem::is_regular_file(Status))
+    {
+        OutError = FReflectorError{Path, 0, std::filesystem::is_directory(Status) ? "cannot read the header: it is a folder"
+                                                                                  : "cannot read the header: not a regular file"};
+        return false;
+    }
+    if (!ReadFile(Path, OutText))
+    {
+        OutError = FReflectorError{Path, 0, "cannot read the header"};
+        return false;
+    }
+    return true;
+}
+
 /** Writes Content unless the file already holds exactly it, so unchanged outputs keep their time stamps. */
 bool WriteIfChanged(const FOutputFile& File, std::string& OutProblem)
 {
@@ -181,13 +201,12 @@ bool Generate(const FOptions& Options, std::vector<FOutputFile>& OutFiles, FRefl
     for (const std::string& Path : Options.Headers)
     {
         std::string Text;
-        if (!ReadFile(Path, Text))
+        if (!ReadHeader(Path, Text, OutError))
         {
-            OutError = FReflectorError{Path, 0, "cannot read the header"};
             return false;
         }
         FHeaderModel Model;
-        if (!FHeaderParser::Parse(Path, Text, Model, OutError))
+        if (!FHeaderParser::Parse(Path, Text, Model, OutError) || !FDeclarationChecker::Check(Model, OutError))
         {
             return false;
         }
@@ -222,12 +241,12 @@ bool Generate(const FOptions& Options, std::vector<FOutputFile>& OutFiles, FRefl
             return false;
         }
         Module.BodyCrc = FCrc32::Compute(Header.Text, Module.BodyCrc);
-        Declarations += FCodeWriter::DescribeDeclarations(Header);
+        Declarations += FGeneratedCodeWriter::DescribeDeclarations(Header);
     }
     Module.DeclarationsCrc = FCrc32::Compute(Declarations);
 
     const std::filesystem::path OutputDir(Options.OutputDir);
-    const FCodeWriter Writer(Module, Types);
+    const FGeneratedCodeWriter Writer(Module, Types);
     for (const FHeaderModel& Header : Headers)
     {
         if (!Header.HasMarkup())

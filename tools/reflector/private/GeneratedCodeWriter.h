@@ -23,10 +23,10 @@ struct FModuleInfo
 };
 
 /** Writes the text of the generated files from resolved header models. */
-class FCodeWriter final
+class FGeneratedCodeWriter final
 {
 public:
-    FCodeWriter(const FModuleInfo& InModule, const FTypeResolver& InTypes) : Module(InModule), Types(InTypes) {}
+    FGeneratedCodeWriter(const FModuleInfo& InModule, const FTypeResolver& InTypes) : Module(InModule), Types(InTypes) {}
 
     /** `<Name>.generated.h`: the per-line GENERATED_BODY and delegate macros of one header. */
     std::string WriteGeneratedHeader(const FHeaderModel& Header) const;

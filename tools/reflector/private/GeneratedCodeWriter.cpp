@@ -1,4 +1,4 @@
-#include "CodeWriter.h"
+#include "GeneratedCodeWriter.h"
 
 #include "Crc32.h"
 
@@ -118,6 +118,16 @@ std::string ScalarPropertyClass(const EPropertyKind Kind)
     return "";
 }
 
+std::vector<std::string> EnumeratorNames(const FEnumDecl& Enum)
+{
+    std::vector<std::string> Names;
+    for (const FEnumerator& Enumerator : Enum.Enumerators)
+    {
+        Names.push_back(Enumerator.Name);
+    }
+    return Names;
+}
+
 struct FFunctionOrder
 {
     bool operator()(const FFunctionDecl* A, const FFunctionDecl* B) const { return A->Name < B->Name; }
@@ -173,34 +183,34 @@ std::string FunctionFlags(const FFunctionDecl& Function)
 } // namespace
 
 /** One `FPropertyParams` static of a statics struct, with its optional bool setter. */
-struct FCodeWriter::FPropertyDefinition
+struct FGeneratedCodeWriter::FPropertyDefinition
 {
     std::string Member;
     std::string Initializer;
     std::string SetBitBody;
 };
 
-std::string FCodeWriter::FileId(const FHeaderModel& Header) const
+std::string FGeneratedCodeWriter::FileId(const FHeaderModel& Header) const
 {
     return "FID_" + Module.Module + "_" + Header.BaseName + "_h";
 }
 
-std::string FCodeWriter::EnumConstructName(const std::string& Enum) const
+std::string FGeneratedCodeWriter::EnumConstructName(const std::string& Enum) const
 {
     return "Z_Construct_UEnum_" + Module.Module + "_" + Enum;
 }
 
-std::string FCodeWriter::DelegateConstructName(const std::string& Delegate) const
+std::string FGeneratedCodeWriter::DelegateConstructName(const std::string& Delegate) const
 {
     return "Z_Construct_UDelegateFunction_" + Module.Module + "_" + Delegate.substr(1) + "__DelegateSignature";
 }
 
-std::string FCodeWriter::PackageConstructName() const
+std::string FGeneratedCodeWriter::PackageConstructName() const
 {
     return "Z_Construct_UPackage_" + Module.PackageSymbol;
 }
 
-std::string FCodeWriter::ClassDeclaration(const std::string& Class, const bool bNoRegister) const
+std::string FGeneratedCodeWriter::ClassDeclaration(const std::string& Class, const bool bNoRegister) const
 {
     const std::string Name = "Z_Construct_UClass_" + Class + (bNoRegister ? "_NoRegister" : "");
     if (Class == "UObject")
@@ -215,7 +225,7 @@ std::string FCodeWriter::ClassDeclaration(const std::string& Class, const bool b
     return "UClass* " + Name + "();";
 }
 
-void FCodeWriter::AddTypeReferences(const FPropertyType& Type, std::vector<std::string>& Out) const
+void FGeneratedCodeWriter::AddTypeReferences(const FPropertyType& Type, std::vector<std::string>& Out) const
 {
     switch (Type.Kind)
     {
@@ -241,7 +251,7 @@ void FCodeWriter::AddTypeReferences(const FPropertyType& Type, std::vector<std::
     }
 }
 
-void FCodeWriter::DefineProperty(const FPropertyType& Type, const std::string& ReflectedName, const std::string& Member,
+void FGeneratedCodeWriter::DefineProperty(const FPropertyType& Type, const std::string& ReflectedName, const std::string& Member,
                                  const std::string& Flags, const std::string& Container, const std::string& Field,
                                  std::vector<FPropertyDefinition>& Out) const
 {
@@ -314,7 +324,7 @@ void FCodeWriter::DefineProperty(const FPropertyType& Type, const std::string& R
     Out.push_back(std::move(Definition));
 }
 
-void FCodeWriter::DeclareProperties(std::string& Out, const std::vector<FPropertyDefinition>& Definitions,
+void FGeneratedCodeWriter::DeclareProperties(std::string& Out, const std::vector<FPropertyDefinition>& Definitions,
                                     const bool bHasPropPointers)
 {
     for (const FPropertyDefinition& Definition : Definitions)
@@ -334,7 +344,7 @@ void FCodeWriter::DeclareProperties(std::string& Out, const std::vector<FPropert
     }
 }
 
-void FCodeWriter::DefineProperties(std::string& Out, const std::string& Statics,
+void FGeneratedCodeWriter::DefineProperties(std::string& Out, const std::string& Statics,
                                    const std::vector<FPropertyDefinition>& Definitions,
                                    const std::vector<std::string>& TopLevel)
 {
@@ -362,7 +372,7 @@ void FCodeWriter::DefineProperties(std::string& Out, const std::string& Statics,
     }
 }
 
-void FCodeWriter::WriteFunctionLike(std::string& Out, const std::string& ConstructName, const std::string& ParmsStruct,
+void FGeneratedCodeWriter::WriteFunctionLike(std::string& Out, const std::string& ConstructName, const std::string& ParmsStruct,
                                     const std::vector<const FParamDecl*>& Params, const FParamDecl* Return,
                                     const std::string& OuterFunc, const std::string& ReflectedName,
                                     const std::string& Flags) const
@@ -410,7 +420,7 @@ void FCodeWriter::WriteFunctionLike(std::string& Out, const std::string& Constru
            "::FuncParams);\n    return ReturnFunction;\n}\n\n";
 }
 
-void FCodeWriter::WriteThunk(std::string& Out, const FClassDecl& Class, const FFunctionDecl& Function) const
+void FGeneratedCodeWriter::WriteThunk(std::string& Out, const FClassDecl& Class, const FFunctionDecl& Function) const
 {
     Out += "DEFINE_FUNCTION(" + Class.Name + "::exec" + Function.Name + ")\n{\n";
     std::vector<std::string> Arguments;
@@ -465,7 +475,7 @@ void FCodeWriter::WriteThunk(std::string& Out, const FClassDecl& Class, const FF
            ");\n    P_NATIVE_END;\n}\n";
 }
 
-void FCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class) const
+void FGeneratedCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class) const
 {
     const std::string& Name = Class.Name;
     const std::vector<const FFunctionDecl*> Sorted = SortedFunctions(Class);
@@ -558,7 +568,7 @@ void FCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class) const
     Out += "template<> " + Module.Api + " UClass* StaticClass<" + Name + ">() { return " + Name + "::StaticClass(); }\n\n";
 }
 
-void FCodeWriter::WriteEnum(std::string& Out, const FEnumDecl& Enum) const
+void FGeneratedCodeWriter::WriteEnum(std::string& Out, const FEnumDecl& Enum) const
 {
     const std::string& Name = Enum.Name;
     const std::string Info = "Z_Registration_Info_UEnum_" + Name;
@@ -578,9 +588,9 @@ void FCodeWriter::WriteEnum(std::string& Out, const FEnumDecl& Enum) const
     if (!Enum.Enumerators.empty())
     {
         Out += "const UECodeGen_Private::FEnumeratorParam " + Statics + "::Enumerators[] = {\n";
-        for (const std::string& Enumerator : Enum.Enumerators)
+        for (const FEnumerator& Enumerator : Enum.Enumerators)
         {
-            const std::string Qualified = Enum.bEnumClass ? Name + "::" + Enumerator : Enumerator;
+            const std::string Qualified = Enum.bEnumClass ? Name + "::" + Enumerator.Name : Enumerator.Name;
             Out += "    { " + Quote(Qualified) + ", (int64)" + Qualified + " },\n";
         }
         Out += "};\n";
@@ -593,7 +603,7 @@ void FCodeWriter::WriteEnum(std::string& Out, const FEnumDecl& Enum) const
            Info + ".InnerSingleton, " + Statics + "::EnumParams);\n    return " + Info + ".InnerSingleton;\n}\n\n";
 }
 
-void FCodeWriter::WriteDelegate(std::string& Out, const FDelegateDecl& Delegate) const
+void FGeneratedCodeWriter::WriteDelegate(std::string& Out, const FDelegateDecl& Delegate) const
 {
     std::vector<const FParamDecl*> Params;
     for (const FParamDecl& Param : Delegate.Params)
@@ -606,7 +616,7 @@ void FCodeWriter::WriteDelegate(std::string& Out, const FDelegateDecl& Delegate)
                       "FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate");
 }
 
-void FCodeWriter::WriteRegistrationRecord(std::string& Out, const FHeaderModel& Header) const
+void FGeneratedCodeWriter::WriteRegistrationRecord(std::string& Out, const FHeaderModel& Header) const
 {
     if (Header.Classes.empty() && Header.Enums.empty())
     {
@@ -653,7 +663,7 @@ void FCodeWriter::WriteRegistrationRecord(std::string& Out, const FHeaderModel& 
            ");\n";
 }
 
-std::string FCodeWriter::WriteGeneratedHeader(const FHeaderModel& Header) const
+std::string FGeneratedCodeWriter::WriteGeneratedHeader(const FHeaderModel& Header) const
 {
     const bool bApiSuffix = Module.Api.size() > 4 && Module.Api.compare(Module.Api.size() - 4, 4, "_API") == 0;
     const std::string Guard =
@@ -716,7 +726,7 @@ std::string FCodeWriter::WriteGeneratedHeader(const FHeaderModel& Header) const
     return Out;
 }
 
-std::string FCodeWriter::WriteGeneratedSource(const FHeaderModel& Header) const
+std::string FGeneratedCodeWriter::WriteGeneratedSource(const FHeaderModel& Header) const
 {
     std::string Out = "// generated\n#include \"UObject/GeneratedCppIncludes.h\"\n#include \"" + Header.IncludeName + "\"\n";
     // Parameter blocks and classes hold non-trivial members; their offsets are still well defined for this compiler.
@@ -780,7 +790,7 @@ std::string FCodeWriter::WriteGeneratedSource(const FHeaderModel& Header) const
     return Out;
 }
 
-std::string FCodeWriter::WriteInitSource(const std::vector<FHeaderModel>& Headers) const
+std::string FGeneratedCodeWriter::WriteInitSource(const std::vector<FHeaderModel>& Headers) const
 {
     std::vector<std::string> Delegates;
     for (const FHeaderModel& Header : Headers)
@@ -822,7 +832,7 @@ std::string FCodeWriter::WriteInitSource(const std::vector<FHeaderModel>& Header
     return Out;
 }
 
-std::string FCodeWriter::DescribeDeclarations(const FHeaderModel& Header)
+std::string FGeneratedCodeWriter::DescribeDeclarations(const FHeaderModel& Header)
 {
     std::string Out = "header " + Header.BaseName + "\n";
     const auto DescribeParam = [](const FParamDecl& Param) { return Param.Syntax.ToString() + " " + Param.Name; };
@@ -851,7 +861,7 @@ std::string FCodeWriter::DescribeDeclarations(const FHeaderModel& Header)
     for (const FEnumDecl& Enum : Header.Enums)
     {
         Out += std::string(Enum.bEnumClass ? "enum class " : "enum ") + Enum.Name + " : " + Enum.UnderlyingType + " {" +
-               Join(Enum.Enumerators, ",") + "}\n";
+               Join(EnumeratorNames(Enum), ",") + "}\n";
     }
     for (const FDelegateDecl& Delegate : Header.Delegates)
     {
