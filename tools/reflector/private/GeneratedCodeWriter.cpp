@@ -50,43 +50,76 @@ bool IsZeroConstructible(const FPropertyType& Type)
     return Type.Kind != EPropertyKind::Delegate;
 }
 
-/** Property flags in the order of their bits, so the text is stable. */
-std::string PropertyFlags(const bool bEdit, const bool bConstParm, const bool bBlueprintVisible, const bool bReadOnly,
-                          const bool bParm, const bool bOut, const bool bZero, const bool bReturn, const bool bTransient,
-                          const bool bInstanced, const bool bAssignable, const std::string& Access)
+/** The property flags a declaration asks for; the text lists them in the order of their bits, so it is stable. */
+struct FPropertyFlags
 {
-    std::vector<std::string> Flags;
-    const std::pair<bool, const char*> All[] = {
-        {bEdit, "CPF_Edit"},
-        {bConstParm, "CPF_ConstParm"},
-        {bBlueprintVisible, "CPF_BlueprintVisible"},
-        {bReadOnly, "CPF_BlueprintReadOnly"},
-        {bParm, "CPF_Parm"},
-        {bOut, "CPF_OutParm"},
-        {bZero, "CPF_ZeroConstructor"},
-        {bReturn, "CPF_ReturnParm"},
-        {bTransient, "CPF_Transient"},
-        {bInstanced, "CPF_InstancedReference"},
-        {bAssignable, "CPF_BlueprintAssignable"},
-    };
-    for (const auto& [bSet, Name] : All)
+    bool bEdit = false;
+    bool bConstParm = false;
+    bool bBlueprintVisible = false;
+    bool bReadOnly = false;
+    bool bParm = false;
+    bool bOut = false;
+    bool bZeroConstructor = false;
+    bool bReturn = false;
+    bool bTransient = false;
+    bool bInstanced = false;
+    bool bAssignable = false;
+    /** `Public`, `Protected` or `Private` for class members; empty for parameters. */
+    std::string Access;
+
+    std::string ToString() const
     {
-        if (bSet)
+        const std::pair<bool, const char*> All[] = {
+            {bEdit, "CPF_Edit"},
+            {bConstParm, "CPF_ConstParm"},
+            {bBlueprintVisible, "CPF_BlueprintVisible"},
+            {bReadOnly, "CPF_BlueprintReadOnly"},
+            {bParm, "CPF_Parm"},
+            {bOut, "CPF_OutParm"},
+            {bZeroConstructor, "CPF_ZeroConstructor"},
+            {bReturn, "CPF_ReturnParm"},
+            {bTransient, "CPF_Transient"},
+            {bInstanced, "CPF_InstancedReference"},
+            {bAssignable, "CPF_BlueprintAssignable"},
+        };
+        std::vector<std::string> Flags;
+        for (const auto& [bSet, Name] : All)
         {
-            Flags.emplace_back(Name);
+            if (bSet)
+            {
+                Flags.emplace_back(Name);
+            }
         }
+        if (!Access.empty())
+        {
+            Flags.push_back("CPF_NativeAccessSpecifier" + Access);
+        }
+        return Flags.empty() ? "CPF_None" : Join(Flags, " | ");
     }
-    if (!Access.empty())
-    {
-        Flags.push_back("CPF_NativeAccessSpecifier" + Access);
-    }
-    return Flags.empty() ? "CPF_None" : Join(Flags, " | ");
-}
+};
 
 std::string ParamFlags(const FParamDecl& Param, const bool bReturn)
 {
-    return PropertyFlags(false, Param.bConstParm, false, false, true, Param.bOut || bReturn, IsZeroConstructible(Param.Type),
-                         bReturn, false, false, false, "");
+    return FPropertyFlags{.bConstParm = Param.bConstParm,
+                          .bParm = true,
+                          .bOut = Param.bOut || bReturn,
+                          .bZeroConstructor = IsZeroConstructible(Param.Type),
+                          .bReturn = bReturn,
+                          .Access = ""}
+        .ToString();
+}
+
+std::string MemberFlags(const FPropertyDecl& Property)
+{
+    return FPropertyFlags{.bEdit = Property.bEdit,
+                          .bBlueprintVisible = Property.bBlueprintVisible,
+                          .bReadOnly = Property.bBlueprintReadOnly,
+                          .bZeroConstructor = IsZeroConstructible(Property.Type),
+                          .bTransient = Property.bTransient,
+                          .bInstanced = Property.Type.Kind == EPropertyKind::Delegate,
+                          .bAssignable = Property.bBlueprintAssignable,
+                          .Access = AccessName(Property.Access)}
+        .ToString();
 }
 
 std::string NestedFlags(const FPropertyType& Type)
@@ -262,23 +295,7 @@ void FGeneratedCodeWriter::DefineProperty(const FPropertyType& Type, const std::
     switch (Type.Kind)
     {
     case EPropertyKind::Bool:
-        if (Container.empty())
-        {
-            Definition.SetBitBody = "*(bool*)Obj = 1;";
-        }
-        else if (Types.IsModuleClass(Container))
-        {
-            // The block holds no constructed object, so a member access through the (polymorphic) class would be
-            // undefined; the setter writes at the member's offset instead.
-            Definition.SetBitBody = "*(bool*)((uint8*)Obj + STRUCT_OFFSET(" + Container + ", " + Field + ")) = 1;";
-        }
-        else
-        {
-            Definition.SetBitBody = "((" + Container + "*)Obj)->" + Field + " = 1;";
-        }
-        Definition.Initializer = "UECodeGen_Private::MakeBoolParams(" + Quote(ReflectedName) + ", " + Flags +
-                                 ", sizeof(bool), sizeof(" + (Container.empty() ? std::string("bool") : Container) +
-                                 "), &" + Member + "_SetBit)";
+        DefineBoolSetter(ReflectedName, Flags, Container, Field, Definition);
         break;
     case EPropertyKind::Int:
     case EPropertyKind::Float:
@@ -322,6 +339,29 @@ void FGeneratedCodeWriter::DefineProperty(const FPropertyType& Type, const std::
         break;
     }
     Out.push_back(std::move(Definition));
+}
+
+void FGeneratedCodeWriter::DefineBoolSetter(const std::string& ReflectedName, const std::string& Flags,
+                                            const std::string& Container, const std::string& Field,
+                                            FPropertyDefinition& Definition) const
+{
+    if (Container.empty())
+    {
+        Definition.SetBitBody = "*(bool*)Obj = 1;";
+    }
+    else if (Types.IsModuleClass(Container))
+    {
+        // The block holds no constructed object, so a member access through the (polymorphic) class would be
+        // undefined; the setter writes at the member's offset instead.
+        Definition.SetBitBody = "*(bool*)((uint8*)Obj + STRUCT_OFFSET(" + Container + ", " + Field + ")) = 1;";
+    }
+    else
+    {
+        Definition.SetBitBody = "((" + Container + "*)Obj)->" + Field + " = 1;";
+    }
+    Definition.Initializer = "UECodeGen_Private::MakeBoolParams(" + Quote(ReflectedName) + ", " + Flags +
+                             ", sizeof(bool), sizeof(" + (Container.empty() ? std::string("bool") : Container) + "), &" +
+                             Definition.Member + "_SetBit)";
 }
 
 void FGeneratedCodeWriter::DeclareProperties(std::string& Out, const std::vector<FPropertyDefinition>& Definitions,
@@ -479,24 +519,7 @@ void FGeneratedCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class)
 {
     const std::string& Name = Class.Name;
     const std::vector<const FFunctionDecl*> Sorted = SortedFunctions(Class);
-
-    // Thunks in reverse declaration order, as the natives are looked up by name and order does not matter to them.
-    for (auto It = Class.Functions.rbegin(); It != Class.Functions.rend(); ++It)
-    {
-        WriteThunk(Out, Class, *It);
-    }
-    Out += "void " + Name + "::StaticRegisterNatives" + Name + "()\n{\n";
-    if (!Sorted.empty())
-    {
-        Out += "    UClass* Class = " + Name + "::StaticClass();\n    static const FNameNativePtrPair Funcs[] = {\n";
-        for (const FFunctionDecl* Function : Sorted)
-        {
-            Out += "        { " + Quote(Function->Name) + ", &" + Name + "::exec" + Function->Name + " },\n";
-        }
-        Out += "    };\n    FNativeFunctionRegistrar::RegisterFunctions(Class, Funcs, UE_ARRAY_COUNT(Funcs));\n";
-    }
-    Out += "}\n\n";
-
+    WriteNatives(Out, Class, Sorted);
     for (const FFunctionDecl* Function : Sorted)
     {
         std::vector<const FParamDecl*> Params;
@@ -513,19 +536,44 @@ void FGeneratedCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class)
     Out += "IMPLEMENT_CLASS_NO_AUTO_REGISTRATION(" + Name + ");\n";
     Out += "UClass* Z_Construct_UClass_" + Name + "_NoRegister() { return " + Name + "::StaticClass(); }\n";
 
+    WriteClassStatics(Out, Class, Sorted);
+}
+
+void FGeneratedCodeWriter::WriteNatives(std::string& Out, const FClassDecl& Class,
+                                        const std::vector<const FFunctionDecl*>& Sorted) const
+{
+    const std::string& Name = Class.Name;
+    // Thunks in reverse declaration order, as the natives are looked up by name and order does not matter to them.
+    for (auto It = Class.Functions.rbegin(); It != Class.Functions.rend(); ++It)
+    {
+        WriteThunk(Out, Class, *It);
+    }
+    Out += "void " + Name + "::StaticRegisterNatives" + Name + "()\n{\n";
+    if (!Sorted.empty())
+    {
+        Out += "    UClass* Class = " + Name + "::StaticClass();\n    static const FNameNativePtrPair Funcs[] = {\n";
+        for (const FFunctionDecl* Function : Sorted)
+        {
+            Out += "        { " + Quote(Function->Name) + ", &" + Name + "::exec" + Function->Name + " },\n";
+        }
+        Out += "    };\n    FNativeFunctionRegistrar::RegisterFunctions(Class, Funcs, UE_ARRAY_COUNT(Funcs));\n";
+    }
+    Out += "}\n\n";
+}
+
+void FGeneratedCodeWriter::WriteClassStatics(std::string& Out, const FClassDecl& Class,
+                                             const std::vector<const FFunctionDecl*>& Sorted) const
+{
+    const std::string& Name = Class.Name;
     const std::string Statics = "Z_Construct_UClass_" + Name + "_Statics";
     std::vector<FPropertyDefinition> Definitions;
     std::vector<std::string> TopLevel;
     bool bHasDelegate = false;
     for (const FPropertyDecl& Property : Class.Properties)
     {
-        const bool bDelegate = Property.Type.Kind == EPropertyKind::Delegate;
-        bHasDelegate = bHasDelegate || bDelegate;
-        const std::string Flags = PropertyFlags(Property.bEdit, false, Property.bBlueprintVisible, Property.bBlueprintReadOnly,
-                                                false, false, IsZeroConstructible(Property.Type), false, Property.bTransient,
-                                                bDelegate, Property.bBlueprintAssignable, AccessName(Property.Access));
+        bHasDelegate = bHasDelegate || Property.Type.Kind == EPropertyKind::Delegate;
         const std::string Member = "NewProp_" + Property.Name;
-        DefineProperty(Property.Type, Property.Name, Member, Flags, Name, Property.Name, Definitions);
+        DefineProperty(Property.Type, Property.Name, Member, MemberFlags(Property), Name, Property.Name, Definitions);
         TopLevel.push_back(Member);
     }
     Out += "struct " + Statics + "\n{\n    static UObject* (*const DependentSingletons[])();\n";
@@ -663,6 +711,50 @@ void FGeneratedCodeWriter::WriteRegistrationRecord(std::string& Out, const FHead
            ");\n";
 }
 
+std::string FGeneratedCodeWriter::DelegateMacro(const FHeaderModel& Header, const FDelegateDecl& Delegate) const
+{
+    const std::string Parms = Module.PackageSymbol + "_event" + Delegate.Name.substr(1) + "_Parms";
+    std::string Text = "#define " + FileId(Header) + "_" + std::to_string(Delegate.Line) + "_DELEGATE \\\n";
+    std::vector<std::string> Signature = {"const FMulticastScriptDelegate& D"};
+    std::string Body;
+    std::string WriteBack;
+    if (!Delegate.Params.empty())
+    {
+        Text += "struct " + Parms + " {";
+        Body = " " + Parms + " Parms;";
+        for (const FParamDecl& Param : Delegate.Params)
+        {
+            Text += " " + Param.Type.CppType + " " + Param.Name + ";";
+            Signature.push_back(Param.Syntax.ToString() + " " + Param.Name);
+            Body += " Parms." + Param.Name + " = " + Param.Name +
+                    (Param.Type.Kind == EPropertyKind::Bool ? " ? true : false;" : ";");
+            if (Param.bOut)
+            {
+                WriteBack += " " + Param.Name + " = Parms." + Param.Name + ";";
+            }
+        }
+        Text += " }; \\\n";
+    }
+    Text += "static inline void " + Delegate.Name + "_DelegateWrapper(" + Join(Signature, ", ") + ") \\\n{" + Body +
+            " D.ProcessMulticastDelegate<UObject>(" + (Delegate.Params.empty() ? "nullptr" : "&Parms") + ");" +
+            WriteBack + " }\n";
+    return Text;
+}
+
+std::string FGeneratedCodeWriter::GeneratedBodyMacro(const FHeaderModel& Header, const FClassDecl& Class) const
+{
+    std::string Text = "#define " + FileId(Header) + "_" + std::to_string(Class.GeneratedBodyLine) +
+                       "_GENERATED_BODY \\\npublic: \\\n    DECLARE_CLASS(" + Class.Name + ", " + Class.SuperName +
+                       ", TEXT(" + Quote(Module.Package) + ")) \\\n    static void StaticRegisterNatives" + Class.Name +
+                       "(); \\\n    friend struct Z_Construct_UClass_" + Class.Name + "_Statics; \\\n";
+    for (const FFunctionDecl* Function : SortedFunctions(Class))
+    {
+        Text += "    DECLARE_FUNCTION(exec" + Function->Name + "); \\\n";
+    }
+    Text += "private:\n";
+    return Text;
+}
+
 std::string FGeneratedCodeWriter::WriteGeneratedHeader(const FHeaderModel& Header) const
 {
     const bool bApiSuffix = Module.Api.size() > 4 && Module.Api.compare(Module.Api.size() - 4, 4, "_API") == 0;
@@ -677,45 +769,11 @@ std::string FGeneratedCodeWriter::WriteGeneratedHeader(const FHeaderModel& Heade
     std::vector<std::pair<int, std::string>> Macros;
     for (const FDelegateDecl& Delegate : Header.Delegates)
     {
-        const std::string Parms = Module.PackageSymbol + "_event" + Delegate.Name.substr(1) + "_Parms";
-        std::string Text = "#define " + FileId(Header) + "_" + std::to_string(Delegate.Line) + "_DELEGATE \\\n";
-        std::vector<std::string> Signature = {"const FMulticastScriptDelegate& D"};
-        std::string Body;
-        std::string WriteBack;
-        if (!Delegate.Params.empty())
-        {
-            Text += "struct " + Parms + " {";
-            Body = " " + Parms + " Parms;";
-            for (const FParamDecl& Param : Delegate.Params)
-            {
-                Text += " " + Param.Type.CppType + " " + Param.Name + ";";
-                Signature.push_back(Param.Syntax.ToString() + " " + Param.Name);
-                Body += " Parms." + Param.Name + " = " + Param.Name +
-                        (Param.Type.Kind == EPropertyKind::Bool ? " ? true : false;" : ";");
-                if (Param.bOut)
-                {
-                    WriteBack += " " + Param.Name + " = Parms." + Param.Name + ";";
-                }
-            }
-            Text += " }; \\\n";
-        }
-        Text += "static inline void " + Delegate.Name + "_DelegateWrapper(" + Join(Signature, ", ") + ") \\\n{" + Body +
-                " D.ProcessMulticastDelegate<UObject>(" + (Delegate.Params.empty() ? "nullptr" : "&Parms") + ");" +
-                WriteBack + " }\n";
-        Macros.emplace_back(Delegate.Line, Text);
+        Macros.emplace_back(Delegate.Line, DelegateMacro(Header, Delegate));
     }
     for (const FClassDecl& Class : Header.Classes)
     {
-        std::string Text = "#define " + FileId(Header) + "_" + std::to_string(Class.GeneratedBodyLine) +
-                           "_GENERATED_BODY \\\npublic: \\\n    DECLARE_CLASS(" + Class.Name + ", " + Class.SuperName +
-                           ", TEXT(" + Quote(Module.Package) + ")) \\\n    static void StaticRegisterNatives" + Class.Name +
-                           "(); \\\n    friend struct Z_Construct_UClass_" + Class.Name + "_Statics; \\\n";
-        for (const FFunctionDecl* Function : SortedFunctions(Class))
-        {
-            Text += "    DECLARE_FUNCTION(exec" + Function->Name + "); \\\n";
-        }
-        Text += "private:\n";
-        Macros.emplace_back(Class.GeneratedBodyLine, Text);
+        Macros.emplace_back(Class.GeneratedBodyLine, GeneratedBodyMacro(Header, Class));
     }
     std::stable_sort(Macros.begin(), Macros.end(),
                      [](const auto& A, const auto& B) { return A.first < B.first; });
@@ -726,12 +784,8 @@ std::string FGeneratedCodeWriter::WriteGeneratedHeader(const FHeaderModel& Heade
     return Out;
 }
 
-std::string FGeneratedCodeWriter::WriteGeneratedSource(const FHeaderModel& Header) const
+std::vector<std::string> FGeneratedCodeWriter::CrossModuleReferences(const FHeaderModel& Header) const
 {
-    std::string Out = "// generated\n#include \"UObject/GeneratedCppIncludes.h\"\n#include \"" + Header.IncludeName + "\"\n";
-    // Parameter blocks and classes hold non-trivial members; their offsets are still well defined for this compiler.
-    Out += "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n";
-
     std::vector<std::string> References = {"UPackage* " + PackageConstructName() + "();"};
     for (const FClassDecl& Class : Header.Classes)
     {
@@ -766,6 +820,16 @@ std::string FGeneratedCodeWriter::WriteGeneratedSource(const FHeaderModel& Heade
             AddTypeReferences(Param.Type, References);
         }
     }
+    return References;
+}
+
+std::string FGeneratedCodeWriter::WriteGeneratedSource(const FHeaderModel& Header) const
+{
+    std::string Out = "// generated\n#include \"UObject/GeneratedCppIncludes.h\"\n#include \"" + Header.IncludeName + "\"\n";
+    // Parameter blocks and classes hold non-trivial members; their offsets are still well defined for this compiler.
+    Out += "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n";
+
+    const std::vector<std::string> References = CrossModuleReferences(Header);
     const std::set<std::string> Unique(References.begin(), References.end());
     Out += "// cross-module references\n";
     for (const std::string& Reference : Unique)

@@ -193,9 +193,9 @@ bool WriteIfChanged(const FOutputFile& File, std::string& OutProblem)
     return true;
 }
 
-bool Generate(const FOptions& Options, std::vector<FOutputFile>& OutFiles, FReflectorError& OutError)
+/** Reads, parses and checks every header, in one order whatever order the build passed them in. */
+bool ReadModuleHeaders(const FOptions& Options, std::vector<FHeaderModel>& Headers, FReflectorError& OutError)
 {
-    std::vector<FHeaderModel> Headers;
     Headers.reserve(Options.Headers.size());
     std::map<std::string, std::string> PathsByName;
     for (const std::string& Path : Options.Headers)
@@ -218,13 +218,17 @@ bool Generate(const FOptions& Options, std::vector<FOutputFile>& OutFiles, FRefl
         }
         Headers.push_back(std::move(Model));
     }
-    // One order for everything derived from the set of headers, whatever order the build passed them in.
     std::stable_sort(Headers.begin(), Headers.end(), [](const FHeaderModel& A, const FHeaderModel& B) {
         return Lowercase(A.BaseName) < Lowercase(B.BaseName);
     });
+    return true;
+}
 
+bool Generate(const FOptions& Options, std::vector<FOutputFile>& OutFiles, FReflectorError& OutError)
+{
+    std::vector<FHeaderModel> Headers;
     FTypeResolver Types;
-    if (!Types.AddModuleTypes(Headers, OutError))
+    if (!ReadModuleHeaders(Options, Headers, OutError) || !Types.AddModuleTypes(Headers, OutError))
     {
         return false;
     }

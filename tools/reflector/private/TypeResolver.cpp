@@ -69,7 +69,6 @@ bool FTypeResolver::AddModuleTypes(const std::vector<FHeaderModel>& Headers, FRe
 bool FTypeResolver::ResolveValue(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out, std::string& OutError) const
 {
     Out = FPropertyType{};
-    const std::string& Base = Syntax.BaseName;
     if (Syntax.bConstPointer)
     {
         OutError = "const pointer '" + Syntax.ToString() + "' is not supported";
@@ -82,17 +81,9 @@ bool FTypeResolver::ResolveValue(const FTypeSyntax& Syntax, const EUse Use, FPro
     }
     if (Syntax.PointerCount == 1)
     {
-        const bool bKnownNonObject = Enums.count(Base) || Delegates.count(Base);
-        if (!LooksLikeObjectClass(Base) || bKnownNonObject || !Syntax.TemplateArgs.empty())
-        {
-            OutError = "pointer to non-UObject type '" + Syntax.ToString() + "' is not supported";
-            return false;
-        }
-        Out.Kind = EPropertyKind::Object;
-        Out.TypeName = Base;
-        Out.CppType = std::string(Syntax.bConst ? "const " : "") + Base + "*";
-        return true;
+        return ResolvePointer(Syntax, Out, OutError);
     }
+    const std::string& Base = Syntax.BaseName;
     if (Base == "TArray" || Base == "TMap" || Base == "TEnumAsByte")
     {
         const size_t Expected = Base == "TMap" ? 2 : 1;
@@ -101,51 +92,78 @@ bool FTypeResolver::ResolveValue(const FTypeSyntax& Syntax, const EUse Use, FPro
             OutError = "'" + Base + "' needs " + std::to_string(Expected) + " template argument" + (Expected == 1 ? "" : "s");
             return false;
         }
-        if (Base == "TEnumAsByte")
-        {
-            const FTypeSyntax& Arg = Syntax.TemplateArgs[0];
-            const auto Enum = Enums.find(Arg.BaseName);
-            if (Enum == Enums.end() || Arg.PointerCount || Arg.bConst || Arg.bReference || !Arg.TemplateArgs.empty())
-            {
-                OutError = "'" + Syntax.ToString() + "' does not name a UENUM of this module";
-                return false;
-            }
-            Out.Kind = EPropertyKind::EnumAsByte;
-            Out.TypeName = Arg.BaseName;
-            Out.CppType = "TEnumAsByte<" + Arg.BaseName + ">";
-            return true;
-        }
-        if (Use == EUse::Element)
-        {
-            OutError = "nested container '" + Syntax.ToString() + "' is not supported";
-            return false;
-        }
-        Out.Kind = Base == "TArray" ? EPropertyKind::Array : EPropertyKind::Map;
-        Out.CppType = Base + "<";
-        for (size_t I = 0; I < Syntax.TemplateArgs.size(); ++I)
-        {
-            const FTypeSyntax& Arg = Syntax.TemplateArgs[I];
-            if ((Arg.bConst && Arg.PointerCount == 0) || Arg.bReference || Arg.bRvalueReference)
-            {
-                OutError = "container element '" + Arg.ToString() + "' cannot be const or a reference";
-                return false;
-            }
-            FPropertyType Element;
-            if (!ResolveValue(Arg, EUse::Element, Element, OutError))
-            {
-                return false;
-            }
-            Out.CppType += (I ? ", " : "") + Element.CppType;
-            Out.Inner.push_back(std::move(Element));
-        }
-        Out.CppType += ">";
-        return true;
+        return Base == "TEnumAsByte" ? ResolveEnumAsByte(Syntax, Out, OutError) : ResolveContainer(Syntax, Use, Out, OutError);
     }
     if (!Syntax.TemplateArgs.empty())
     {
         OutError = "unknown type '" + Syntax.ToString() + "'";
         return false;
     }
+    return ResolveNamed(Syntax, Use, Out, OutError);
+}
+
+bool FTypeResolver::ResolvePointer(const FTypeSyntax& Syntax, FPropertyType& Out, std::string& OutError) const
+{
+    const std::string& Base = Syntax.BaseName;
+    const bool bKnownNonObject = Enums.count(Base) || Delegates.count(Base);
+    if (!LooksLikeObjectClass(Base) || bKnownNonObject || !Syntax.TemplateArgs.empty())
+    {
+        OutError = "pointer to non-UObject type '" + Syntax.ToString() + "' is not supported";
+        return false;
+    }
+    Out.Kind = EPropertyKind::Object;
+    Out.TypeName = Base;
+    Out.CppType = std::string(Syntax.bConst ? "const " : "") + Base + "*";
+    return true;
+}
+
+bool FTypeResolver::ResolveEnumAsByte(const FTypeSyntax& Syntax, FPropertyType& Out, std::string& OutError) const
+{
+    const FTypeSyntax& Arg = Syntax.TemplateArgs[0];
+    const auto Enum = Enums.find(Arg.BaseName);
+    if (Enum == Enums.end() || Arg.PointerCount || Arg.bConst || Arg.bReference || !Arg.TemplateArgs.empty())
+    {
+        OutError = "'" + Syntax.ToString() + "' does not name a UENUM of this module";
+        return false;
+    }
+    Out.Kind = EPropertyKind::EnumAsByte;
+    Out.TypeName = Arg.BaseName;
+    Out.CppType = "TEnumAsByte<" + Arg.BaseName + ">";
+    return true;
+}
+
+bool FTypeResolver::ResolveContainer(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out, std::string& OutError) const
+{
+    if (Use == EUse::Element)
+    {
+        OutError = "nested container '" + Syntax.ToString() + "' is not supported";
+        return false;
+    }
+    Out.Kind = Syntax.BaseName == "TArray" ? EPropertyKind::Array : EPropertyKind::Map;
+    Out.CppType = Syntax.BaseName + "<";
+    for (size_t I = 0; I < Syntax.TemplateArgs.size(); ++I)
+    {
+        const FTypeSyntax& Arg = Syntax.TemplateArgs[I];
+        if ((Arg.bConst && Arg.PointerCount == 0) || Arg.bReference || Arg.bRvalueReference)
+        {
+            OutError = "container element '" + Arg.ToString() + "' cannot be const or a reference";
+            return false;
+        }
+        FPropertyType Element;
+        if (!ResolveValue(Arg, EUse::Element, Element, OutError))
+        {
+            return false;
+        }
+        Out.CppType += (I ? ", " : "") + Element.CppType;
+        Out.Inner.push_back(std::move(Element));
+    }
+    Out.CppType += ">";
+    return true;
+}
+
+bool FTypeResolver::ResolveNamed(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out, std::string& OutError) const
+{
+    const std::string& Base = Syntax.BaseName;
     for (const FScalarType& Scalar : ScalarTypes)
     {
         if (Base == Scalar.Written)

@@ -31,6 +31,11 @@ private:
     };
 
     bool ResolveValue(const FTypeSyntax& Syntax, EUse Use, FPropertyType& Out, std::string& OutError) const;
+    bool ResolvePointer(const FTypeSyntax& Syntax, FPropertyType& Out, std::string& OutError) const;
+    bool ResolveEnumAsByte(const FTypeSyntax& Syntax, FPropertyType& Out, std::string& OutError) const;
+    bool ResolveContainer(const FTypeSyntax& Syntax, EUse Use, FPropertyType& Out, std::string& OutError) const;
+    /** A type without pointer or template arguments: a scalar, a module enum or delegate, else an error. */
+    bool ResolveNamed(const FTypeSyntax& Syntax, EUse Use, FPropertyType& Out, std::string& OutError) const;
     bool ResolveParam(FParamDecl& Param, bool bReturn, std::string& OutError) const;
 
     std::map<std::string, const FClassDecl*> Classes;
