@@ -164,6 +164,12 @@ bool FTypeResolver::ResolveContainer(const FTypeSyntax& Syntax, const EUse Use, 
 bool FTypeResolver::ResolveNamed(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out, std::string& OutError) const
 {
     const std::string& Base = Syntax.BaseName;
+    const auto NameType = [&](const EPropertyKind Kind) {
+        Out.Kind = Kind;
+        Out.TypeName = Base;
+        Out.CppType = Base;
+        return true;
+    };
     for (const FScalarType& Scalar : ScalarTypes)
     {
         if (Base == Scalar.Written)
@@ -189,10 +195,7 @@ bool FTypeResolver::ResolveNamed(const FTypeSyntax& Syntax, const EUse Use, FPro
             OutError = "enum class '" + Base + "' needs 'uint8' as its underlying type to be reflected";
             return false;
         }
-        Out.Kind = EPropertyKind::Enum;
-        Out.TypeName = Base;
-        Out.CppType = Base;
-        return true;
+        return NameType(EPropertyKind::Enum);
     }
     if (Delegates.count(Base))
     {
@@ -201,10 +204,7 @@ bool FTypeResolver::ResolveNamed(const FTypeSyntax& Syntax, const EUse Use, FPro
             OutError = "delegate type '" + Base + "' is only supported as a UPROPERTY";
             return false;
         }
-        Out.Kind = EPropertyKind::Delegate;
-        Out.TypeName = Base;
-        Out.CppType = Base;
-        return true;
+        return NameType(EPropertyKind::Delegate);
     }
     if (Classes.count(Base) || Base == "UObject")
     {
@@ -255,6 +255,17 @@ bool FTypeResolver::ResolveHeader(FHeaderModel& Header, FReflectorError& OutErro
         OutError = FReflectorError{Header.Path, Line, Message};
         return false;
     };
+    const auto ResolveParams = [&](std::vector<FParamDecl>& Params, const std::string& Owner) {
+        for (FParamDecl& Param : Params)
+        {
+            if (!ResolveParam(Param, false, Message))
+            {
+                Message = "parameter '" + Param.Name + "' of " + Owner + ": " + Message;
+                return Fail(Param.Line);
+            }
+        }
+        return true;
+    };
     for (FClassDecl& Class : Header.Classes)
     {
         if (Enums.count(Class.SuperName) || Delegates.count(Class.SuperName))
@@ -264,13 +275,9 @@ bool FTypeResolver::ResolveHeader(FHeaderModel& Header, FReflectorError& OutErro
         }
         for (FFunctionDecl& Function : Class.Functions)
         {
-            for (FParamDecl& Param : Function.Params)
+            if (!ResolveParams(Function.Params, "'" + Function.Name + "'"))
             {
-                if (!ResolveParam(Param, false, Message))
-                {
-                    Message = "parameter '" + Param.Name + "' of '" + Function.Name + "': " + Message;
-                    return Fail(Param.Line);
-                }
+                return false;
             }
             if (Function.bHasReturn && !ResolveParam(Function.Return, true, Message))
             {
@@ -295,13 +302,9 @@ bool FTypeResolver::ResolveHeader(FHeaderModel& Header, FReflectorError& OutErro
     }
     for (FDelegateDecl& Delegate : Header.Delegates)
     {
-        for (FParamDecl& Param : Delegate.Params)
+        if (!ResolveParams(Delegate.Params, "delegate '" + Delegate.Name + "'"))
         {
-            if (!ResolveParam(Param, false, Message))
-            {
-                Message = "parameter '" + Param.Name + "' of delegate '" + Delegate.Name + "': " + Message;
-                return Fail(Param.Line);
-            }
+            return false;
         }
     }
     return true;
