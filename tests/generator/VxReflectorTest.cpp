@@ -167,9 +167,12 @@ struct FGoldenCase
 // MathLibrary: statics with struct, string, bool and out parameters and results, access sections.
 // SampleModule: member, virtual and const functions with every parameter kind, class properties (map, array,
 // object, delegate, enum), plain and class enums, delegates with 0 to 2 parameters spread over several headers.
+// AsyncModule: an asynchronous node with assignable delegate pins, UMETA display names, a plain enum with
+// explicit values, meta specifiers, a static factory and out arrays of bytes, floats, objects and strings.
 const FGoldenCase GoldenCases[] = {
     {"MathLibrary", "VornlexLib"},
     {"SampleModule", "Sample"},
+    {"AsyncModule", "AsyncNodes"},
 };
 
 TEST_F(VxReflectorTest, GeneratedFilesMatchGoldenOutputs)
