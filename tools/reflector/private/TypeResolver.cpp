@@ -248,6 +248,22 @@ bool FTypeResolver::ResolveParam(FParamDecl& Param, const bool bReturn, std::str
     return true;
 }
 
+bool FTypeResolver::ResolveProperty(FPropertyDecl& Property, std::string& OutError) const
+{
+    const FTypeSyntax& Syntax = Property.Syntax;
+    if (Syntax.bReference || Syntax.bRvalueReference || (Syntax.bConst && Syntax.PointerCount == 0))
+    {
+        OutError = "property '" + Property.Name + "' cannot be const or a reference";
+        return false;
+    }
+    if (!ResolveValue(Syntax, EUse::Property, Property.Type, OutError))
+    {
+        OutError = "property '" + Property.Name + "': " + OutError;
+        return false;
+    }
+    return true;
+}
+
 bool FTypeResolver::ResolveHeader(FHeaderModel& Header, FReflectorError& OutError) const
 {
     std::string Message;
@@ -287,15 +303,8 @@ bool FTypeResolver::ResolveHeader(FHeaderModel& Header, FReflectorError& OutErro
         }
         for (FPropertyDecl& Property : Class.Properties)
         {
-            if (Property.Syntax.bReference || Property.Syntax.bRvalueReference ||
-                (Property.Syntax.bConst && Property.Syntax.PointerCount == 0))
+            if (!ResolveProperty(Property, Message))
             {
-                Message = "property '" + Property.Name + "' cannot be const or a reference";
-                return Fail(Property.Line);
-            }
-            if (!ResolveValue(Property.Syntax, EUse::Property, Property.Type, Message))
-            {
-                Message = "property '" + Property.Name + "': " + Message;
                 return Fail(Property.Line);
             }
         }
