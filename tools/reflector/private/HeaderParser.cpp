@@ -576,9 +576,6 @@ private:
             {
                 Function.bConst = true;
             }
-            else if (Cursor.Accept("override") || Cursor.Accept("final"))
-            {
-            }
             else if (Cursor.Accept("noexcept"))
             {
                 if (Cursor.Is("("))
@@ -594,7 +591,7 @@ private:
                                                         Function.Name + "'");
                 }
             }
-            else
+            else if (!Cursor.Accept("override") && !Cursor.Accept("final"))
             {
                 break;
             }
