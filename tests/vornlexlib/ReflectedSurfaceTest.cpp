@@ -7,6 +7,9 @@
 #include "VX_Network.h"
 #include "VX_System.h"
 #include "VX_VR.h"
+#include "VX_XMLDocument.h"
+#include "VX_XMLElement.h"
+#include "VX_XMLNode.h"
 #include "VornlexLibEx.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +35,13 @@ struct FFunctionRow
 };
 
 constexpr EPropertyFlags In = CPF_Parm | CPF_ZeroConstructor;
+constexpr EPropertyFlags ConstIn = In | CPF_ConstParm;
 constexpr EPropertyFlags Out = CPF_Parm | CPF_OutParm | CPF_ZeroConstructor;
 constexpr EPropertyFlags Return = CPF_Parm | CPF_OutParm | CPF_ReturnParm | CPF_ZeroConstructor;
 
 constexpr EFunctionFlags StaticNative = FUNC_Final | FUNC_Native | FUNC_Static;
+constexpr EFunctionFlags MemberNative = FUNC_Final | FUNC_Native;
+constexpr EFunctionFlags VirtualNative = FUNC_Native;
 constexpr EFunctionFlags Callable = FUNC_BlueprintCallable;
 constexpr EFunctionFlags Pure = FUNC_BlueprintCallable | FUNC_BlueprintPure;
 
@@ -67,6 +73,24 @@ const std::vector<FFunctionRow>& FunctionRows()
 		 {{"PlayerController", "APlayerController*", In}, {"Paused", "bool", In | CPF_ConstParm}}},
 		{&UVX_Blueprints::StaticClass, "UpdateClientWorldSettings", StaticNative | FUNC_Public | Callable,
 		 {{"PlayerController", "APlayerController*", In}}},
+		{&UVX_XMLDocument::StaticClass, "CreateXMLDocument", StaticNative | FUNC_Public | Callable,
+		 {{"ReturnValue", "UVX_XMLDocument*", Return}}},
+		{&UVX_XMLDocument::StaticClass, "LoadXML", MemberNative | FUNC_Public | Callable,
+		 {{"Path", "FString", In}, {"ReturnValue", "bool", Return}}},
+		{&UVX_XMLDocument::StaticClass, "Parse", MemberNative | FUNC_Public | Callable,
+		 {{"XMLContent", "FString", ConstIn}, {"ReturnValue", "bool", Return}}},
+		{&UVX_XMLDocument::StaticClass, "GetLastXMLError", MemberNative | FUNC_Public | Callable,
+		 {{"ReturnValue", "TEnumAsByte<VXXMLError>", Return}}},
+		{&UVX_XMLNode::StaticClass, "GetFirstChild", VirtualNative | FUNC_Public | Callable,
+		 {{"ElementName", "FString", In}, {"ReturnValue", "UVX_XMLElement*", Return}}},
+		{&UVX_XMLNode::StaticClass, "GetLastChild", VirtualNative | FUNC_Public | Callable,
+		 {{"ElementName", "FString", In}, {"ReturnValue", "UVX_XMLElement*", Return}}},
+		{&UVX_XMLNode::StaticClass, "GetNextSibling", VirtualNative | FUNC_Public | Callable,
+		 {{"ElementName", "FString", In}, {"ReturnValue", "UVX_XMLElement*", Return}}},
+		{&UVX_XMLNode::StaticClass, "GetPreviousSibling", VirtualNative | FUNC_Public | Callable,
+		 {{"ElementName", "FString", In}, {"ReturnValue", "UVX_XMLElement*", Return}}},
+		{&UVX_XMLElement::StaticClass, "GetName", MemberNative | FUNC_Public | Pure, {{"ReturnValue", "FString", Return}}},
+		{&UVX_XMLElement::StaticClass, "GetInnerText", MemberNative | FUNC_Public | Pure, {{"ReturnValue", "FString", Return}}},
 	};
 	return Rows;
 }
@@ -86,8 +110,54 @@ const std::vector<FNativesRow>& NativesRows()
 		{&UVX_Network::StaticClass, {"GetIPAddress", "GetNetworkMode"}},
 		{&UVX_VR::StaticClass, {"IsHMDWorn"}},
 		{&UVX_Blueprints::StaticClass, {"SetPauser", "SetPlayerPause", "UpdateClientWorldSettings"}},
+		{&UVX_XMLDocument::StaticClass, {"CreateXMLDocument", "GetLastXMLError", "LoadXML", "Parse"}},
+		{&UVX_XMLElement::StaticClass, {"GetInnerText", "GetName"}},
+		{&UVX_XMLNode::StaticClass, {"GetFirstChild", "GetLastChild", "GetNextSibling", "GetPreviousSibling"}},
 	};
 	return Rows;
+}
+
+struct FClassPropertyRow
+{
+	const char* Name;
+	const char* CppType;
+	EPropertyFlags Flags;
+	/** A map's key and value properties, an array's element property; empty for other kinds. */
+	std::vector<const char*> Inner;
+};
+
+struct FClassPropertiesRow
+{
+	UClass* (*Class)();
+	/** The class's own reflected properties in declaration order; empty when it declares none. */
+	std::vector<FClassPropertyRow> Properties;
+};
+
+constexpr EPropertyFlags PublicMember = CPF_ZeroConstructor | CPF_NativeAccessSpecifierPublic;
+
+const std::vector<FClassPropertiesRow>& ClassPropertiesRows()
+{
+	static const std::vector<FClassPropertiesRow> Rows = {
+		{&UVX_XMLNode::StaticClass, {}},
+		{&UVX_XMLDocument::StaticClass, {}},
+		{&UVX_XMLElement::StaticClass,
+		 {{"Attributes", "TMap<FString,FString>", CPF_Edit | CPF_BlueprintVisible | PublicMember, {"Attributes_Key", "Attributes"}}}},
+	};
+	return Rows;
+}
+
+/** The names of a container property's inner properties: key and value of a map, the element of an array. */
+std::vector<FString> InnerNamesOf(const FProperty* Property)
+{
+	if (const FMapProperty* Map = CastField<FMapProperty>(Property))
+	{
+		return {Map->KeyProp->GetName(), Map->ValueProp->GetName()};
+	}
+	if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
+	{
+		return {Array->Inner->GetName()};
+	}
+	return {};
 }
 
 TArray<FProperty*> ParametersOf(const UFunction* Function)
@@ -123,6 +193,12 @@ TEST(ReflectedSurfaceTest, FunctionsHaveTheirFlagsAndParametersInOrder)
 			EXPECT_EQ(Params[Index]->GetName(), FString(Expected.Name));
 			EXPECT_EQ(Params[Index]->GetCPPType(), FString(Expected.CppType));
 			EXPECT_EQ(Params[Index]->PropertyFlags, Expected.Flags);
+			if (const FByteProperty* Byte = CastField<FByteProperty>(Params[Index]); Byte && Byte->Enum)
+			{
+				// A plain enum travels as one byte, whatever the size of the C++ enum.
+				EXPECT_EQ(Byte->ElementSize, 1);
+				EXPECT_EQ(Params[Index]->GetCPPType(), FString(TEXT("TEnumAsByte<")) + Byte->Enum->CppType + FString(TEXT(">")));
+			}
 		}
 		const bool bHasReturn = !Row.Params.empty() && (Row.Params.back().Flags & CPF_ReturnParm);
 		EXPECT_EQ(Function->GetReturnProperty() != nullptr, bHasReturn);
@@ -159,5 +235,34 @@ TEST(ReflectedSurfaceTest, FunctionLibrariesDeclareNoProperties)
 	                      UVX_Network::StaticClass(), UVX_VR::StaticClass(), UVX_Blueprints::StaticClass()})
 	{
 		EXPECT_EQ(Class->ChildProperties, nullptr) << StringToUTF8(Class->GetName());
+	}
+}
+
+TEST(ReflectedSurfaceTest, ClassPropertiesHaveTheirTypesFlagsAndInnerNames)
+{
+	for (const FClassPropertiesRow& Row : ClassPropertiesRows())
+	{
+		UClass* Class = Row.Class();
+		SCOPED_TRACE(StringToUTF8(Class->GetName()));
+		std::vector<FProperty*> Own;
+		for (FField* Field = Class->ChildProperties; Field; Field = Field->Next)
+		{
+			Own.push_back(static_cast<FProperty*>(Field));
+		}
+		ASSERT_EQ(Own.size(), Row.Properties.size());
+		for (size_t Index = 0; Index < Own.size(); ++Index)
+		{
+			const FClassPropertyRow& Expected = Row.Properties[Index];
+			SCOPED_TRACE(Expected.Name);
+			EXPECT_EQ(Own[Index]->GetName(), FString(Expected.Name));
+			EXPECT_EQ(Own[Index]->GetCPPType(), FString(Expected.CppType));
+			EXPECT_EQ(Own[Index]->PropertyFlags, Expected.Flags);
+			std::vector<FString> ExpectedInner;
+			for (const char* Name : Expected.Inner)
+			{
+				ExpectedInner.emplace_back(Name);
+			}
+			EXPECT_EQ(InnerNamesOf(Own[Index]), ExpectedInner);
+		}
 	}
 }
