@@ -14,6 +14,7 @@
 #include "HAL/PlatformTLS.h"
 #include "HAL/PlatformTime.h"
 #include "Logging/LogMacros.h"
+#include "Misc/App.h"
 #include "Misc/CommandLine.h"
 #include "Misc/GameThread.h"
 #include "Misc/Parse.h"
@@ -46,6 +47,7 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 	}
 	FCommandLine::Set(CmdLine ? CmdLine : TEXT(""));
 	const TCHAR* const Cmd = FCommandLine::Get();
+	FApp::SetProjectNameFromCommandLine(Cmd);
 
 	SetGameThread();
 	SetGameThreadId(GGameThreadId);
