@@ -13,30 +13,21 @@
 
 namespace
 {
-/**
- * The path the operating system is given: separators made '/', a relative path placed under the base directory.
- * False for a path holding a zero character, which the system calls would silently cut short.
- */
-bool ToNativePath(const TCHAR* Path, std::string& OutNative)
+/** The path the operating system is given: separators made '/', a relative path placed under the base directory. */
+std::string NativePath(const TCHAR* Path)
 {
     FString Full(Path);
-    if (Full.View().find(u'\0') != std::u16string_view::npos)
-    {
-        return false;
-    }
     FPaths::NormalizeFilename(Full);
     if (Full.IsEmpty() || Full[0] != u'/')
     {
         Full = FPaths::BaseDir() + Full;
     }
-    OutNative = StringToUTF8(Full);
-    return true;
+    return StringToUTF8(Full);
 }
 
 bool StatPath(const TCHAR* Path, struct stat& OutInfo)
 {
-    std::string Native;
-    return ToNativePath(Path, Native) && ::stat(Native.c_str(), &OutInfo) == 0;
+    return ::stat(NativePath(Path).c_str(), &OutInfo) == 0;
 }
 
 class FFileHandlePhysical final : public IFileHandle
@@ -138,39 +129,23 @@ bool FPlatformFilePhysical::DirectoryExists(const TCHAR* Directory)
 
 bool FPlatformFilePhysical::CreateDirectory(const TCHAR* Directory)
 {
-    std::string Native;
-    if (!ToNativePath(Directory, Native))
-    {
-        return false;
-    }
-    return ::mkdir(Native.c_str(), 0777) == 0 || errno == EEXIST;
+    return ::mkdir(NativePath(Directory).c_str(), 0777) == 0 || errno == EEXIST;
 }
 
 bool FPlatformFilePhysical::DeleteDirectory(const TCHAR* Directory)
 {
-    std::string Native;
-    if (!ToNativePath(Directory, Native))
-    {
-        return false;
-    }
-    return ::rmdir(Native.c_str()) == 0 || !DirectoryExists(Directory);
+    return ::rmdir(NativePath(Directory).c_str()) == 0 || !DirectoryExists(Directory);
 }
 
 bool FPlatformFilePhysical::IsReadOnly(const TCHAR* Filename)
 {
-    std::string Native;
-    return ToNativePath(Filename, Native) && ::access(Native.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+    return ::access(NativePath(Filename).c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
 }
 
 IFileHandle* FPlatformFilePhysical::OpenRead(const TCHAR* Filename)
 {
-    std::string Native;
-    if (!ToNativePath(Filename, Native))
-    {
-        return nullptr;
-    }
     // Non-blocking, so opening a pipe that has no writer returns at once; it is then refused below.
-    const int Descriptor = ::open(Native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int Descriptor = ::open(NativePath(Filename).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (Descriptor < 0)
     {
         return nullptr;
@@ -186,12 +161,11 @@ IFileHandle* FPlatformFilePhysical::OpenRead(const TCHAR* Filename)
 
 bool FPlatformFilePhysical::WriteFileAtomically(const TCHAR* Filename, const uint8* Data, int64 Size)
 {
-    std::string Native;
-    if (!ToNativePath(Filename, Native) || Size < 0)
+    if (Size < 0)
     {
         return false;
     }
-    const std::string Target = ResolveSaveTarget(Native);
+    const std::string Target = ResolveSaveTarget(NativePath(Filename));
     const SIZE_T Slash = Target.rfind('/');
     std::string SiblingPath;
     const int Descriptor = CreateSiblingFile(Target.substr(0, Slash + 1), SiblingPath);
