@@ -2,6 +2,7 @@
 // parameters (name, C++ type, flags) in order, and every class's natives table.
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
+#include "VX_IO.h"
 #include "VX_Math.h"
 #include "VornlexLibEx.h"
 
@@ -46,6 +47,28 @@ const std::vector<FFunctionRow>& FunctionRows()
 		 {{"center", "FVector2D", In}, {"radius", "float", In}, {"ReturnValue", "FVector2D", Return}}},
 		{&UVornlexLibEx::StaticClass, "UpdateAnimInstance", StaticNative | FUNC_Public | Callable,
 		 {{"AnimationBlueprint", "UAnimInstance*", In}, {"DeltaTime", "float", In}, {"NeedsValidRootMotion", "bool", In}}},
+		{&UVX_IO::StaticClass, "CreateDirectory", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"DirectoryPath", "FString", In}, {"Success", "bool", Out}}},
+		{&UVX_IO::StaticClass, "DeleteDirectory", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"DirectoryPath", "FString", In}, {"Success", "bool", Out}}},
+		{&UVX_IO::StaticClass, "GetApplicationPath", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"ApplicationPath", "FString", Out}}},
+		{&UVX_IO::StaticClass, "GetConfigFileValue", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"ConfigPath", "FString", In}, {"Section", "FString", In}, {"Key", "FString", In}, {"Value", "FString", Out}}},
+		{&UVX_IO::StaticClass, "GetConfigPath", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"ConfigPath", "FString", Out}}},
+		{&UVX_IO::StaticClass, "GetFileContentsAsString", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"FilePath", "FString", In}, {"Result", "bool", Out}, {"FileContents", "FString", Out}}},
+		{&UVX_IO::StaticClass, "OpenDirectoryDialog", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"WindowTitle", "FString", In}, {"DefaultPath", "FString", In}, {"SelectedDirectory", "FString", Out}}},
+		{&UVX_IO::StaticClass, "OpenFileDialog", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"WindowTitle", "FString", In}, {"DefaultPath", "FString", In}, {"FileTypes", "FString", In},
+		  {"FileNames", "TArray<FString>", Out}, {"MultipleFiles", "int32", In}}},
+		{&UVX_IO::StaticClass, "SetConfigFileValue", StaticNative | FUNC_Public | Callable,
+		 {{"ConfigPath", "FString", In}, {"Section", "FString", In}, {"Key", "FString", In}, {"Value", "FString", In}}},
+		{&UVX_IO::StaticClass, "WriteFileContentAsString", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"FilePath", "FString", In}, {"FileName", "FString", In}, {"OverwriteFile", "bool", In},
+		  {"FileContents", "FString", In}, {"Result", "bool", Out}}},
 	};
 	return Rows;
 }
@@ -61,6 +84,10 @@ const std::vector<FNativesRow>& NativesRows()
 	static const std::vector<FNativesRow> Rows = {
 		{&UVX_Math::StaticClass, {"GetDirection3D", "GetPointOnCircle", "GetUniformRandomPointInCircle"}},
 		{&UVornlexLibEx::StaticClass, {"UpdateAnimInstance"}},
+		{&UVX_IO::StaticClass,
+		 {"CreateDirectory", "DeleteDirectory", "GetApplicationPath", "GetConfigFileValue", "GetConfigPath",
+		  "GetFileContentsAsString", "OpenDirectoryDialog", "OpenFileDialog", "SetConfigFileValue",
+		  "WriteFileContentAsString"}},
 	};
 	return Rows;
 }
@@ -130,7 +157,7 @@ TEST(ReflectedSurfaceTest, NativesTablesListEveryFunctionAlphabetically)
 
 TEST(ReflectedSurfaceTest, FunctionLibrariesDeclareNoProperties)
 {
-	for (UClass* Class : {UVX_Math::StaticClass(), UVornlexLibEx::StaticClass()})
+	for (UClass* Class : {UVX_Math::StaticClass(), UVornlexLibEx::StaticClass(), UVX_IO::StaticClass()})
 	{
 		EXPECT_EQ(Class->ChildProperties, nullptr) << StringToUTF8(Class->GetName());
 	}
