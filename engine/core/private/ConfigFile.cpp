@@ -346,10 +346,16 @@ bool FConfigFile::Write(const FString& Filename, bool bDoRemoteWrite, const FStr
     {
         Total += Line.size();
     }
-    Bytes.reserve(Total);
+    Bytes.reserve(Total + 3);
     for (const std::string& Line : Lines)
     {
         Bytes += Line;
+    }
+    // Text that itself begins like a byte-order mark would lose those bytes to the reader, or be read as UTF-16: a
+    // mark ahead of it is the one the reader then drops.
+    if (Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 || Bytes.compare(0, 2, "\xFF\xFE") == 0 || Bytes.compare(0, 2, "\xFE\xFF") == 0)
+    {
+        Bytes.insert(0, "\xEF\xBB\xBF");
     }
     if (!IFileManager::Get().SaveFile(*Filename, reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int64>(Bytes.size())))
     {

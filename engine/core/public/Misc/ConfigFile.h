@@ -46,7 +46,8 @@ public:
     bool SetString(const TCHAR* Section, const TCHAR* Key, const TCHAR* Value);
 
     /**
-     * Saves the content to Filename as UTF-8 without a byte-order mark, replacing the file atomically and creating
+     * Saves the content to Filename as UTF-8 without a byte-order mark (unless the text itself begins with the bytes of
+     * one: then a mark goes ahead, so the text reads back whole), replacing the file atomically and creating
      * it and its directories when missing; PrefixText goes ahead of the first line. Nothing is written when the
      * object is not Dirty, or when the command line has -nowrite, or -Multiprocess without -MultiprocessSaveConfig.
      * bDoRemoteWrite would also hand the text to a remote configuration store for the files one manages; this build
