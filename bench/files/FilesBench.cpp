@@ -4,6 +4,7 @@
 //   f/e   SetConfigFileValue per line, 10,000-line ini vs 1,000-line ini                  (target <= 1.5: linear)
 #include "Containers/StringConv.h"
 #include "LaunchEngineLoop.h"
+#include "MedianReporter.h"
 #include "VX_IO.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -144,8 +144,7 @@ void SetConfigValue(benchmark::State& State, int64 Lines)
 		return;
 	}
 	const FString ConfigPath = StringFromUTF8(Path);
-	FString Section;
-	Section = FString(u"Section") + FString::FromInt(Lines / 2 / 21);
+	const FString Section = FString(u"Section") + FString::FromInt(Lines / 2 / 21);
 	int64 Round = 0;
 	for (auto _ : State)
 	{
@@ -167,47 +166,6 @@ VX_FILES_BENCHMARK(BM_D_GetFileContentsUtf16);
 VX_FILES_BENCHMARK(BM_E_SetConfigSmall);
 VX_FILES_BENCHMARK(BM_F_SetConfigLarge);
 
-/** Prints as the console reporter does and keeps each benchmark's median time for the ratios. */
-class FMedianReporter final : public benchmark::ConsoleReporter
-{
-public:
-	void ReportRuns(const std::vector<Run>& Reports) override
-	{
-		for (const Run& Report : Reports)
-		{
-			if (Report.run_type == Run::RT_Aggregate && Report.aggregate_name == "median" && !Report.error_occurred)
-			{
-				Medians[Report.run_name.function_name] = Report.GetAdjustedRealTime();
-			}
-		}
-		ConsoleReporter::ReportRuns(Reports);
-	}
-
-	/** Median of Numerator over median of Denominator, each divided by its scale; negative when either did not run. */
-	double Ratio(const std::string& Numerator, double NumeratorScale, const std::string& Denominator, double DenominatorScale) const
-	{
-		const auto Top = Medians.find(Numerator);
-		const auto Bottom = Medians.find(Denominator);
-		if (Top == Medians.end() || Bottom == Medians.end() || Bottom->second <= 0.0)
-		{
-			return -1.0;
-		}
-		return (Top->second / NumeratorScale) / (Bottom->second / DenominatorScale);
-	}
-
-private:
-	std::map<std::string, double> Medians;
-};
-
-void PrintRatio(double Value, const char* Label, const char* Goal)
-{
-	if (Value < 0.0)
-	{
-		std::printf("%-56s not measured\n", Label);
-		return;
-	}
-	std::printf("%-56s %.3f  %s\n", Label, Value, Goal);
-}
 } // namespace
 
 int main(int ArgC, char** ArgV)
@@ -257,11 +215,11 @@ int main(int ArgC, char** ArgV)
 	::rmdir(Folder.c_str());
 
 	std::printf("\nratios of medians (same run):\n");
-	PrintRatio(Reporter.Ratio("BM_B_GetFileContentsUtf8", 1.0, "BM_A_PlainReadUtf8", 1.0),
+	PrintRatio(Reporter.Ratio("BM_B_GetFileContentsUtf8", "BM_A_PlainReadUtf8"),
 			   "b/a   GetFileContentsAsString UTF-8 vs plain read", "(target <= 2)");
-	PrintRatio(Reporter.Ratio("BM_D_GetFileContentsUtf16", 1.0, "BM_C_PlainReadUtf16", 1.0),
+	PrintRatio(Reporter.Ratio("BM_D_GetFileContentsUtf16", "BM_C_PlainReadUtf16"),
 			   "d/c   GetFileContentsAsString UTF-16 vs plain read", "(target <= 2)");
-	PrintRatio(Reporter.Ratio("BM_F_SetConfigLarge", LargeIniLines, "BM_E_SetConfigSmall", SmallIniLines),
+	PrintRatio(Reporter.Ratio("BM_F_SetConfigLarge", "BM_E_SetConfigSmall", LargeIniLines, SmallIniLines),
 			   "f/e   SetConfigFileValue per line, 10,000 vs 1,000 lines", "(target <= 1.5)");
 	GEngineLoop.Exit();
 	benchmark::Shutdown();

@@ -49,13 +49,12 @@ ETextLayout DetectLayout(const uint8* Head, int64 HeadLen, int64 Size, int64& Ou
 /**
  * Decodes UTF-8 from Source[0, Len) into Dest and returns the bytes consumed. Unless bFinal, a sequence that the
  * end of the input cuts short is left unconsumed, so the caller can complete it with the next bytes; the result
- * is then the same as decoding all bytes at once. Invalid input follows UE::String::Private::DecodeUTF8 (one U+FFFD
- * per maximal invalid subsequence).
+ * is then the same as decoding all bytes at once.
  */
 int64 DecodeUTF8Block(const uint8* Source, int64 Len, bool bFinal, TCHAR*& Dest)
 {
-    using UE::String::Private::ReplacementChar;
     TCHAR* Write = Dest;
+    const auto Emit = [&Write](TCHAR Unit) { *Write++ = Unit; };
     int64 Index = 0;
     while (Index < Len)
     {
@@ -79,76 +78,12 @@ int64 DecodeUTF8Block(const uint8* Source, int64 Len, bool bFinal, TCHAR*& Dest)
             break;
         }
 #endif
-        const uint8 Lead = Source[Index];
-        if (Lead < 0x80)
+        const int64 Next = UE::String::Private::DecodeUTF8Sequence(Source, Index, Len, bFinal, Emit);
+        if (Next < 0)
         {
-            *Write++ = static_cast<TCHAR>(Lead);
-            ++Index;
-            continue;
-        }
-        int32 Needed = 0;
-        char32_t CodePoint = 0;
-        uint8 Low = 0x80;
-        uint8 High = 0xBF;
-        if (Lead >= 0xC2 && Lead <= 0xDF)
-        {
-            Needed = 1;
-            CodePoint = Lead & 0x1F;
-        }
-        else if (Lead >= 0xE0 && Lead <= 0xEF)
-        {
-            Needed = 2;
-            CodePoint = Lead & 0x0F;
-            Low = Lead == 0xE0 ? 0xA0 : 0x80;
-            High = Lead == 0xED ? 0x9F : 0xBF;
-        }
-        else if (Lead >= 0xF0 && Lead <= 0xF4)
-        {
-            Needed = 3;
-            CodePoint = Lead & 0x07;
-            Low = Lead == 0xF0 ? 0x90 : 0x80;
-            High = Lead == 0xF4 ? 0x8F : 0xBF;
-        }
-        else
-        {
-            *Write++ = static_cast<TCHAR>(ReplacementChar);
-            ++Index;
-            continue;
-        }
-        int64 Next = Index + 1;
-        bool bValid = true;
-        for (int32 Continuation = 0; Continuation < Needed; ++Continuation)
-        {
-            if (Next >= Len && !bFinal)
-            {
-                Dest = Write;
-                return Index;
-            }
-            if (Next >= Len || Source[Next] < Low || Source[Next] > High)
-            {
-                bValid = false;
-                break;
-            }
-            CodePoint = (CodePoint << 6) | (Source[Next] & 0x3F);
-            ++Next;
-            Low = 0x80;
-            High = 0xBF;
+            break;
         }
         Index = Next;
-        if (!bValid)
-        {
-            *Write++ = static_cast<TCHAR>(ReplacementChar);
-        }
-        else if (CodePoint >= 0x10000)
-        {
-            const char32_t Offset = CodePoint - 0x10000;
-            *Write++ = static_cast<TCHAR>(0xD800 + (Offset >> 10));
-            *Write++ = static_cast<TCHAR>(0xDC00 + (Offset & 0x3FF));
-        }
-        else
-        {
-            *Write++ = static_cast<TCHAR>(CodePoint);
-        }
     }
     Dest = Write;
     return Index;
