@@ -5,6 +5,7 @@
 #include "UObject/CompiledInRegistry.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "VX_IO.h"
 #include "VX_Math.h"
 #include "VornlexLibEx.h"
 
@@ -71,6 +72,7 @@ TEST(StartupTest, PackagesHoldTheirClassesWithDefaultObjects)
 	const FCase Cases[] = {
 		{UVX_Math::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_Math")},
 		{UVornlexLibEx::StaticClass(), TEXT("/Script/brackenfold"), TEXT("VornlexLibEx")},
+		{UVX_IO::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_IO")},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -100,6 +102,7 @@ TEST(StartupTest, RecordsArriveInInitialisationOrder)
 		TEXT("Package /Script/brackenfold"),
 		TEXT("Class /Script/brackenfold.UVornlexLibEx"),
 		TEXT("Package /Script/VornlexLib"),
+		TEXT("Class /Script/VornlexLib.UVX_IO"),
 		TEXT("Class /Script/VornlexLib.UVX_Math"),
 		TEXT("Class /Script/VornlexLib.UVX_XMLDocument"),
 		TEXT("Enum /Script/VornlexLib.VXXMLError"),
