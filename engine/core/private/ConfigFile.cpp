@@ -20,7 +20,10 @@ enum class ELineKind : uint8
     Entry,
 };
 
-/** What one line (without its line break) holds: a section header (OutFirst its name), an entry (key, value) or neither. */
+/**
+ * What one line (without its line break) holds: a section header (OutFirst its name), an entry (OutFirst the key,
+ * OutSecond the value) or neither.
+ */
 ELineKind ParseLine(const FString& Line, FString& OutFirst, FString& OutSecond)
 {
     const FString Text = Line.TrimStartAndEnd();
@@ -101,7 +104,10 @@ bool IsBlank(const std::string& Bytes)
     return LineText(Bytes).TrimStartAndEnd().IsEmpty();
 }
 
-/** The file's text as UTF-8: UTF-16 files are converted, a UTF-8 byte-order mark is dropped, other bytes stay as read. */
+/**
+ * The file's text as UTF-8: UTF-16 files are converted, a UTF-8 byte-order mark is dropped, other bytes stay as
+ * read.
+ */
 bool ReadUTF8Text(const FString& Filename, std::string& OutText)
 {
     TUniquePtr<IFileHandle> Reader = IFileManager::Get().CreateFileReader(*Filename);
@@ -120,7 +126,8 @@ bool ReadUTF8Text(const FString& Filename, std::string& OutText)
     if (bUTF16)
     {
         FString Text;
-        FFileHelper::BufferToString(Text, reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int64>(Bytes.size()));
+        FFileHelper::BufferToString(Text, reinterpret_cast<const uint8*>(Bytes.data()),
+                                    static_cast<int64>(Bytes.size()));
         OutText = StringToUTF8(Text);
         return true;
     }
@@ -353,11 +360,13 @@ bool FConfigFile::Write(const FString& Filename, bool bDoRemoteWrite, const FStr
     }
     // Text that itself begins like a byte-order mark would lose those bytes to the reader, or be read as UTF-16: a
     // mark ahead of it is the one the reader then drops.
-    if (Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 || Bytes.compare(0, 2, "\xFF\xFE") == 0 || Bytes.compare(0, 2, "\xFE\xFF") == 0)
+    if (Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 || Bytes.compare(0, 2, "\xFF\xFE") == 0 ||
+        Bytes.compare(0, 2, "\xFE\xFF") == 0)
     {
         Bytes.insert(0, "\xEF\xBB\xBF");
     }
-    if (!IFileManager::Get().SaveFile(*Filename, reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int64>(Bytes.size())))
+    const uint8* const Data = reinterpret_cast<const uint8*>(Bytes.data());
+    if (!IFileManager::Get().SaveFile(*Filename, Data, static_cast<int64>(Bytes.size())))
     {
         return false;
     }

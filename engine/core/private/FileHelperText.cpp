@@ -22,7 +22,7 @@ enum class ETextLayout : uint8
     UTF16BE,
 };
 
-/** The layout of a file of Size bytes whose first bytes are Head (HeadLen of them, at most 3), and its mark's length. */
+/** The layout of a file of Size bytes that starts with HeadLen (at most 3) bytes Head, and the length of its mark. */
 ETextLayout DetectLayout(const uint8* Head, int64 HeadLen, int64 Size, int64& OutMarkLen)
 {
     OutMarkLen = 0;
@@ -292,6 +292,6 @@ bool FFileHelper::SaveStringToFile(const FString& String, const TCHAR* Filename,
             Bytes.resize(Start + UE::String::Private::EncodeUTF8ToBuffer(Text, Len, Bytes.data() + Start));
         }
     }
-    return FileManager->SaveFile(Filename, reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int64>(Bytes.size()),
-                                 WriteFlags);
+    const uint8* const Data = reinterpret_cast<const uint8*>(Bytes.data());
+    return FileManager->SaveFile(Filename, Data, static_cast<int64>(Bytes.size()), WriteFlags);
 }

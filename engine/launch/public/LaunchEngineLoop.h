@@ -15,8 +15,9 @@ public:
 	/**
 	 * Boots the engine: stores the command line, takes the project it names with -project= as the project, makes the
 	 * calling thread the game thread, seeds the C random generator (with 0 when -FixedSeed is given, else from the
-	 * clock), creates GThreadPool unless -nothreadpool is given, registers the compiled-in classes, loads every statically linked module, then creates GEngine, the
-	 * world and its game instance. Returns 0 on success, non-zero when the engine is already running.
+	 * clock), creates GThreadPool unless -nothreadpool is given, registers the compiled-in classes, loads every
+	 * statically linked module, then creates GEngine, the world and its game instance. Returns 0 on success, non-zero
+	 * when the engine is already running.
 	 */
 	int32 PreInit(const TCHAR* CmdLine);
 

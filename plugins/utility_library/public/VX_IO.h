@@ -16,7 +16,10 @@ class VORNLEXLIB_API UVX_IO : public UObject
 	GENERATED_BODY()
 
 public:
-	/** Creates the last directory of DirectoryPath (not its parents). Success: it exists now or something of that name did already. */
+	/**
+	 * Creates the last directory of DirectoryPath (not its parents). Success: it exists now, or something of that name
+	 * did already.
+	 */
 	UFUNCTION(BlueprintCallable)
 	static void CreateDirectory(const FString& DirectoryPath, bool& Success);
 
@@ -24,11 +27,17 @@ public:
 	UFUNCTION(BlueprintCallable)
 	static void DeleteDirectory(const FString& DirectoryPath, bool& Success);
 
-	/** The installation's root directory (holding the engine and project directories): absolute, '/' separated, ending in '/'. */
+	/**
+	 * The installation's root directory (holding the engine and project directories): absolute, '/' separated, ending
+	 * in '/'.
+	 */
 	UFUNCTION(BlueprintCallable)
 	static void GetApplicationPath(FString& ApplicationPath);
 
-	/** The value of Key in Section of the ini file at ConfigPath; Value is left as it was when file, section or key is missing. */
+	/**
+	 * The value of Key in Section of the ini file at ConfigPath; Value is left as it was when file, section or key is
+	 * missing.
+	 */
 	UFUNCTION(BlueprintCallable)
 	static void GetConfigFileValue(const FString& ConfigPath, FString Section, FString Key, FString& Value);
 
@@ -75,6 +84,6 @@ public:
 	 * is false, or when the directory cannot be made.
 	 */
 	UFUNCTION(BlueprintCallable)
-	static void WriteFileContentAsString(FString FilePath, FString FileName, bool OverwriteFile, const FString& FileContents,
-										 bool& Result);
+	static void WriteFileContentAsString(FString FilePath, FString FileName, bool OverwriteFile,
+										 const FString& FileContents, bool& Result);
 };

@@ -5,7 +5,10 @@
 
 class IFileHandle;
 
-/** Whole-file access above the platform file layer, for the engine's loaders and savers. Paths as IPlatformFile takes them. */
+/**
+ * Whole-file access above the platform file layer, for the engine's loaders and savers. Paths are taken as
+ * IPlatformFile takes them.
+ */
 class IFileManager
 {
 public:

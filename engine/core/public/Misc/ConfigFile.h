@@ -31,7 +31,7 @@ public:
     /** Drops every line, section and entry. */
     void Empty();
 
-    /** Copies the value of Key in Section into Value and returns true; false, Value untouched, when either is absent. */
+    /** Copies the value of Key in Section into Value and returns true; false, Value untouched, when one is absent. */
     bool GetString(const TCHAR* Section, const TCHAR* Key, FString& Value) const;
 
     /**
