@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -170,15 +169,8 @@ VX_FILES_BENCHMARK(BM_F_SetConfigLarge);
 
 int main(int ArgC, char** ArgV)
 {
-	// Freed memory stays in the process where the allocator allows it, so iterations compare work, not the kernel's
-	// page handling; buffers this large still come fresh from the kernel on both sides.
-	mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-	mallopt(M_TRIM_THRESHOLD, 1 << 30);
-	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
-	char Interleave[] = "--benchmark_enable_random_interleaving=true";
-	Arguments.insert(Arguments.begin() + 1, Interleave);
-	int32 ArgumentCount = static_cast<int32>(Arguments.size());
-	benchmark::Initialize(&ArgumentCount, Arguments.data());
+	// Buffers of 50 MB still come fresh from the kernel, on both sides of the read ratios alike.
+	InitializeInterleavedBenchmarks(ArgC, ArgV);
 
 	if (GEngineLoop.PreInit(TEXT("-nothreadpool")) != 0)
 	{

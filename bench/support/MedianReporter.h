@@ -3,6 +3,8 @@
 // Console reporting plus the medians of every benchmark, so a binary can print ratios of runs measured together.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -43,6 +45,22 @@ public:
 private:
 	std::map<std::string, double> Medians;
 };
+
+/**
+ * Initialises the benchmark library with interleaved repetitions (unless the command line says otherwise) and keeps
+ * freed memory in the process where the allocator allows it, so iterations compare work, not the kernel's page
+ * handling.
+ */
+inline void InitializeInterleavedBenchmarks(int ArgC, char** ArgV)
+{
+	mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+	mallopt(M_TRIM_THRESHOLD, 1 << 30);
+	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
+	static char Interleave[] = "--benchmark_enable_random_interleaving=true";
+	Arguments.insert(Arguments.begin() + 1, Interleave);
+	int ArgumentCount = static_cast<int>(Arguments.size());
+	benchmark::Initialize(&ArgumentCount, Arguments.data());
+}
 
 /** One line "<Label> <ratio> <Goal>", or "not measured" for a negative ratio. */
 inline void PrintRatio(double Value, const char* Label, const char* Goal)
