@@ -3,6 +3,7 @@
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 #include "VX_Blueprints.h"
+#include "VX_IO.h"
 #include "VX_Math.h"
 #include "VX_Network.h"
 #include "VX_System.h"
@@ -91,6 +92,28 @@ const std::vector<FFunctionRow>& FunctionRows()
 		 {{"ElementName", "FString", In}, {"ReturnValue", "UVX_XMLElement*", Return}}},
 		{&UVX_XMLElement::StaticClass, "GetName", MemberNative | FUNC_Public | Pure, {{"ReturnValue", "FString", Return}}},
 		{&UVX_XMLElement::StaticClass, "GetInnerText", MemberNative | FUNC_Public | Pure, {{"ReturnValue", "FString", Return}}},
+		{&UVX_IO::StaticClass, "CreateDirectory", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"DirectoryPath", "FString", In}, {"Success", "bool", Out}}},
+		{&UVX_IO::StaticClass, "DeleteDirectory", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"DirectoryPath", "FString", In}, {"Success", "bool", Out}}},
+		{&UVX_IO::StaticClass, "GetApplicationPath", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"ApplicationPath", "FString", Out}}},
+		{&UVX_IO::StaticClass, "GetConfigFileValue", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"ConfigPath", "FString", In}, {"Section", "FString", In}, {"Key", "FString", In}, {"Value", "FString", Out}}},
+		{&UVX_IO::StaticClass, "GetConfigPath", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"ConfigPath", "FString", Out}}},
+		{&UVX_IO::StaticClass, "GetFileContentsAsString", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"FilePath", "FString", In}, {"Result", "bool", Out}, {"FileContents", "FString", Out}}},
+		{&UVX_IO::StaticClass, "OpenDirectoryDialog", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"WindowTitle", "FString", In}, {"DefaultPath", "FString", In}, {"SelectedDirectory", "FString", Out}}},
+		{&UVX_IO::StaticClass, "OpenFileDialog", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"WindowTitle", "FString", In}, {"DefaultPath", "FString", In}, {"FileTypes", "FString", In},
+		  {"FileNames", "TArray<FString>", Out}, {"MultipleFiles", "int32", In}}},
+		{&UVX_IO::StaticClass, "SetConfigFileValue", StaticNative | FUNC_Public | Callable,
+		 {{"ConfigPath", "FString", In}, {"Section", "FString", In}, {"Key", "FString", In}, {"Value", "FString", In}}},
+		{&UVX_IO::StaticClass, "WriteFileContentAsString", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"FilePath", "FString", In}, {"FileName", "FString", In}, {"OverwriteFile", "bool", In},
+		  {"FileContents", "FString", In}, {"Result", "bool", Out}}},
 	};
 	return Rows;
 }
@@ -113,6 +136,10 @@ const std::vector<FNativesRow>& NativesRows()
 		{&UVX_XMLDocument::StaticClass, {"CreateXMLDocument", "GetLastXMLError", "LoadXML", "Parse"}},
 		{&UVX_XMLElement::StaticClass, {"GetInnerText", "GetName"}},
 		{&UVX_XMLNode::StaticClass, {"GetFirstChild", "GetLastChild", "GetNextSibling", "GetPreviousSibling"}},
+		{&UVX_IO::StaticClass,
+		 {"CreateDirectory", "DeleteDirectory", "GetApplicationPath", "GetConfigFileValue", "GetConfigPath",
+		  "GetFileContentsAsString", "OpenDirectoryDialog", "OpenFileDialog", "SetConfigFileValue",
+		  "WriteFileContentAsString"}},
 	};
 	return Rows;
 }
@@ -232,7 +259,8 @@ TEST(ReflectedSurfaceTest, NativesTablesListEveryFunctionAlphabetically)
 TEST(ReflectedSurfaceTest, FunctionLibrariesDeclareNoProperties)
 {
 	for (UClass* Class : {UVX_Math::StaticClass(), UVornlexLibEx::StaticClass(), UVX_System::StaticClass(),
-	                      UVX_Network::StaticClass(), UVX_VR::StaticClass(), UVX_Blueprints::StaticClass()})
+	                      UVX_Network::StaticClass(), UVX_VR::StaticClass(), UVX_Blueprints::StaticClass(),
+	                      UVX_IO::StaticClass()})
 	{
 		EXPECT_EQ(Class->ChildProperties, nullptr) << StringToUTF8(Class->GetName());
 	}

@@ -6,6 +6,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "VX_Blueprints.h"
+#include "VX_IO.h"
 #include "VX_Math.h"
 #include "VX_Network.h"
 #include "VX_System.h"
@@ -79,6 +80,7 @@ TEST(StartupTest, PackagesHoldTheirClassesWithDefaultObjects)
 		{UVX_Network::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_Network")},
 		{UVX_VR::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_VR")},
 		{UVX_Blueprints::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_Blueprints")},
+		{UVX_IO::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_IO")},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -109,6 +111,7 @@ TEST(StartupTest, RecordsArriveInInitialisationOrder)
 		TEXT("Class /Script/brackenfold.UVornlexLibEx"),
 		TEXT("Package /Script/VornlexLib"),
 		TEXT("Class /Script/VornlexLib.UVX_Blueprints"),
+		TEXT("Class /Script/VornlexLib.UVX_IO"),
 		TEXT("Class /Script/VornlexLib.UVX_Math"),
 		TEXT("Class /Script/VornlexLib.UVX_Network"),
 		TEXT("Enum /Script/VornlexLib.VXNetMode"),

@@ -50,6 +50,7 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 	}
 	FCommandLine::Set(CmdLine ? CmdLine : TEXT(""));
 	const TCHAR* const Cmd = FCommandLine::Get();
+	FApp::SetProjectNameFromCommandLine(Cmd);
 
 	SetGameThread();
 	SetGameThreadId(GGameThreadId);

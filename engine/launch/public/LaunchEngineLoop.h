@@ -16,11 +16,12 @@ public:
 	int32 PreInit(int32 ArgC, char** ArgV);
 
 	/**
-	 * Boots the engine: stores the command line, makes the calling thread the game thread, seeds the C random
-	 * generator (with 0 when -FixedSeed is given, else from the clock), creates GThreadPool unless -nothreadpool is
-	 * given, registers the compiled-in classes, loads every statically linked module, then creates GEngine, the
-	 * world and its game instance, and shows the world in the game window through a world context with a game
-	 * viewport. Returns 0 on success, non-zero when the engine is already running.
+	 * Boots the engine: stores the command line, takes the project it names with -project= as the project, makes the
+	 * calling thread the game thread, seeds the C random generator (with 0 when -FixedSeed is given, else from the
+	 * clock), creates GThreadPool unless -nothreadpool is given, registers the compiled-in classes, loads every
+	 * statically linked module, then creates GEngine, the world and its game instance, and shows the world in the
+	 * game window through a world context with a game viewport. Returns 0 on success, non-zero when the engine is
+	 * already running.
 	 */
 	int32 PreInit(const TCHAR* CmdLine);
 

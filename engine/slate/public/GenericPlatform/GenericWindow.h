@@ -18,7 +18,12 @@ enum class EWindowShowState : uint8
 class FGenericWindow
 {
 public:
+	/** A window whose operating-system handle is OSWindowHandle (null: none). */
+	explicit FGenericWindow(void* InOSWindowHandle = nullptr) : OSWindowHandle(InOSWindowHandle) {}
 	virtual ~FGenericWindow() = default;
+
+	/** The operating system's handle of the window, for native dialogs that need an owner; may be null. */
+	virtual void* GetOSWindowHandle() const { return OSWindowHandle; }
 
 	/** Shows the window, in the state requested before the first showing (normal when none was). */
 	virtual void Show();
@@ -50,6 +55,7 @@ public:
 private:
 	void RequestShowState(EWindowShowState State);
 
+	void* OSWindowHandle;
 	EWindowShowState ShowState = EWindowShowState::Normal;
 	EWindowShowState InitialShowState = EWindowShowState::Normal;
 	bool bVisible = false;
