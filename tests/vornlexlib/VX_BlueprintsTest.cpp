@@ -133,6 +133,26 @@ TEST(VX_BlueprintsStandaloneTest, SetPauserActsOnTheArgumentsWorldElseTheCurrent
 	EXPECT_TRUE(World->IsPaused()); // the other world keeps its own pauser
 }
 
+TEST(VX_BlueprintsStandaloneTest, WithoutAnyWorldTheHelpersDoNothing)
+{
+	UWorld* const Current = GEngine->GetCurrentWorld();
+	ASSERT_NE(Current, nullptr);
+	TStrongObjectPtr<APlayerState> OutsideAnyWorld(NewObject<APlayerState>());
+	TStrongObjectPtr<ULocalPlayer> Player(NewObject<ULocalPlayer>());
+	TStrongObjectPtr<APlayerController> Controller(NewObject<APlayerController>());
+	Controller->Player = Player.Get();
+	Controller->PlayerState = OutsideAnyWorld.Get();
+
+	GEngine->SetCurrentWorld(nullptr);
+	SetPauser(OutsideAnyWorld.Get());
+	SetPauser(nullptr);
+	SetPlayerPause(Controller.Get(), true);
+	UpdateClientWorldSettings(Controller.Get());
+	GEngine->SetCurrentWorld(Current);
+
+	EXPECT_FALSE(Current->IsPaused()) << "the world made current again was not the one acted on";
+}
+
 TEST_F(FVX_BlueprintsTest, HostPausesAndUnpausesItsListenServer)
 {
 	ASSERT_EQ(Server->GetNetMode(), NM_ListenServer);
@@ -176,8 +196,11 @@ TEST_F(FVX_BlueprintsTest, ClientLearnsThePauserAtTheNextUpdateOnlyWhenForcedFor
 	EXPECT_TRUE(Client->IsPaused());
 }
 
-TEST_F(FVX_BlueprintsTest, UpdatesForControllersWithoutAServerConnectionChangeNothing)
+TEST_F(FVX_BlueprintsTest, UpdatesThatFindNoConnectionOrNoChannelChangeNothing)
 {
+	// A connection of the server that has no channel open for the world settings.
+	TStrongObjectPtr<UNetConnection> Unjoined(NewObject<UNetConnection>(Server->GetNetDriver()));
+	APlayerController* const WithoutChannel = APlayerController::SpawnForPlayer(Server.Get(), Unjoined.Get());
 	struct FCase
 	{
 		const char* Name;
@@ -187,6 +210,7 @@ TEST_F(FVX_BlueprintsTest, UpdatesForControllersWithoutAServerConnectionChangeNo
 		{"the client's own controller", [this] { return ClientOwn; }},
 		{"the host's own controller", [this] { return Host; }},
 		{"no controller", [] { return nullptr; }},
+		{"a connection without a world settings channel", [WithoutChannel] { return WithoutChannel; }},
 	};
 	Server->GetWorldSettings()->SetPauserPlayerState(Host->PlayerState);
 	for (const FCase& Case : Cases)
@@ -194,9 +218,18 @@ TEST_F(FVX_BlueprintsTest, UpdatesForControllersWithoutAServerConnectionChangeNo
 		SCOPED_TRACE(Case.Name);
 		UpdateClientWorldSettings(Case.Controller());
 		EXPECT_FALSE(Server->GetWorldSettings()->bPendingNetUpdate);
+		EXPECT_FALSE(Client->GetWorldSettings()->bPendingNetUpdate);
 		NetworkFrame();
 		EXPECT_EQ(ClientSeesPauser(), nullptr);
 	}
+}
+
+TEST_F(FVX_BlueprintsTest, SetPauserNeedsNoAuthorityOverTheWorld)
+{
+	SetPauser(ClientOwn->PlayerState);
+	EXPECT_EQ(ClientSeesPauser(), ClientOwn->PlayerState);
+	EXPECT_TRUE(Client->IsPaused());
+	EXPECT_FALSE(Server->IsPaused());
 }
 
 TEST_F(FVX_BlueprintsTest, ChildConnectionUpdatesGoOverTheParentConnection)

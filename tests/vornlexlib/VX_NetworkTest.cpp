@@ -4,6 +4,7 @@
 #include "Engine/Engine.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/NetDriver.h"
+#include "Misc/OutputDevice.h"
 #include "ReflectionCall.h"
 #include "SocketSubsystem.h"
 #include "SocketSubsystemModule.h"
@@ -75,12 +76,19 @@ public:
 
 	TSharedRef<FInternetAddr> GetLocalHostAddr(FOutputDevice& Out, bool& bCanBindAll) override
 	{
+		ReceivedOut = &Out;
+		bReceivedCanBindAll = bCanBindAll;
+		bCanBindAll = true; // the caller must not rely on it
 		const TSharedRef<FInternetAddr> Address = CreateInternetAddr();
 		bool bIsValid = false;
 		Address->SetIp(Host, bIsValid);
 		Address->SetPort(Port);
 		return Address;
 	}
+
+	/** What the last lookup was given. */
+	const FOutputDevice* ReceivedOut = nullptr;
+	bool bReceivedCanBindAll = true;
 
 private:
 	const TCHAR* Host;
@@ -169,6 +177,8 @@ TEST(VX_NetworkTest, IPAddressDropsThePortAndRejectsInvalidAddresses)
 		FFixedAddressSubsystem Subsystem(Case.Host, 7777);
 		FScopedWindowsSubsystem Scoped(&Subsystem);
 		EXPECT_EQ(IPAddress(), Case.Expected);
+		EXPECT_EQ(Subsystem.ReceivedOut, GLog) << "diagnostics go to the engine's global log";
+		EXPECT_FALSE(Subsystem.bReceivedCanBindAll);
 	}
 }
 
