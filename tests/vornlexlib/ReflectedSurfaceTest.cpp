@@ -1,6 +1,7 @@
 // The reflected surface of the game's modules, as one table: every Blueprint function with its flags and its
 // parameters (name, C++ type, flags) in order, and every class's natives table.
 #include "UObject/Class.h"
+#include "HTTPRequestAsync.h"
 #include "UObject/UnrealType.h"
 #include "VX_Math.h"
 #include "VornlexLibEx.h"
@@ -46,6 +47,9 @@ const std::vector<FFunctionRow>& FunctionRows()
 		 {{"center", "FVector2D", In}, {"radius", "float", In}, {"ReturnValue", "FVector2D", Return}}},
 		{&UVornlexLibEx::StaticClass, "UpdateAnimInstance", StaticNative | FUNC_Public | Callable,
 		 {{"AnimationBlueprint", "UAnimInstance*", In}, {"DeltaTime", "float", In}, {"NeedsValidRootMotion", "bool", In}}},
+		{&UHTTPRequestAsync::StaticClass, "HTTPRequestAsync", StaticNative | FUNC_Public | Callable,
+		 {{"WorldContextObject", "UObject*", In}, {"URL", "FString", In}, {"ContentType", "FString", In}, {"Verb", "FString", In},
+		  {"ReturnValue", "UHTTPRequestAsync*", Return}}},
 	};
 	return Rows;
 }
@@ -61,6 +65,7 @@ const std::vector<FNativesRow>& NativesRows()
 	static const std::vector<FNativesRow> Rows = {
 		{&UVX_Math::StaticClass, {"GetDirection3D", "GetPointOnCircle", "GetUniformRandomPointInCircle"}},
 		{&UVornlexLibEx::StaticClass, {"UpdateAnimInstance"}},
+		{&UHTTPRequestAsync::StaticClass, {"HTTPRequestAsync"}},
 	};
 	return Rows;
 }

@@ -99,6 +99,7 @@ TEST(StartupTest, RecordsArriveInInitialisationOrder)
 	const TArray<FString> Expected = {
 		TEXT("Package /Script/brackenfold"),
 		TEXT("Class /Script/brackenfold.UVornlexLibEx"),
+		TEXT("Class /Script/VornlexLib.UHTTPRequestAsync"),
 		TEXT("Package /Script/VornlexLib"),
 		TEXT("Class /Script/VornlexLib.UVX_Math"),
 		TEXT("Class /Script/VornlexLib.UVX_XMLDocument"),
