@@ -9,6 +9,7 @@
 #include "LoopbackServer.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/StrongObjectPtr.h"
+#include "UObject/UnrealType.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"
 
@@ -294,4 +295,26 @@ TEST_F(FHTTPRequestAsyncTest, NodeCollectedWhileItsRequestRunsIsNeverCalled)
 	ASSERT_TRUE(TickUntil([this] { return bSlowAnswered.load(); }));
 	TickFor(0.3);
 	EXPECT_EQ(Listener->Responses.Num(), 0);
+}
+
+TEST(HTTPRequestAsyncReflectionTest, CompletedIsAnAssignableDelegateOfTheHttpSignature)
+{
+	const FProperty* const Property = UHTTPRequestAsync::StaticClass()->FindPropertyByName(FName(TEXT("Completed")));
+	ASSERT_NE(Property, nullptr);
+	EXPECT_EQ(Property->PropertyFlags & (CPF_BlueprintAssignable | CPF_InstancedReference),
+	          CPF_BlueprintAssignable | CPF_InstancedReference);
+	const FMulticastInlineDelegateProperty* const Delegate = CastField<FMulticastInlineDelegateProperty>(Property);
+	ASSERT_NE(Delegate, nullptr);
+	const UFunction* const Signature = Delegate->SignatureFunction;
+	ASSERT_NE(Signature, nullptr);
+	EXPECT_TRUE(Signature->GetName().Equals(TEXT("OnHttpRequestCompleted__DelegateSignature"), ESearchCase::CaseSensitive));
+	EXPECT_TRUE(Signature->GetOuter()->GetName().Equals(TEXT("/Script/VornlexLib"), ESearchCase::CaseSensitive));
+	EXPECT_EQ(Signature->FunctionFlags, FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate);
+	TArray<FString> Params;
+	for (FProperty* Param = Signature->ChildProperties; Param; Param = static_cast<FProperty*>(Param->Next))
+	{
+		Params.Add(Param->GetName() + TEXT(":") + Param->GetCPPType());
+	}
+	const TArray<FString> Expected = {TEXT("Response:FString"), TEXT("Success:bool")};
+	EXPECT_EQ(Params, Expected);
 }

@@ -5,7 +5,7 @@
 /** How the HTTP module treats every request. */
 struct FHttpSettings
 {
-	/** Longest time one attempt of a request may take, connecting and redirects included. */
+	/** Longest time one attempt of a request may take, connecting and redirects included; 0 or less: no limit. */
 	float TimeoutSeconds = 30.0f;
 
 	/** Further attempts after a failed one (no response at all); 0, the default, retries nothing. */
