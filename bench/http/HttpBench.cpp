@@ -5,6 +5,7 @@
 #include "HTTPRequestAsync.h"
 #include "HttpBenchCounter.h"
 #include "LaunchEngineLoop.h"
+#include "MedianReporter.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/StrongObjectPtr.h"
 #include "UObject/UObjectGlobals.h"
@@ -15,7 +16,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -144,33 +144,6 @@ void BM_A_CurlMulti(benchmark::State& State)
 BENCHMARK(BM_A_CurlMulti)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_B_ThroughTheNode)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
 
-/** Keeps the median of every benchmark while printing as usual. */
-class FMedianReporter final : public benchmark::ConsoleReporter
-{
-public:
-	void ReportRuns(const std::vector<Run>& Reports) override
-	{
-		for (const Run& Report : Reports)
-		{
-			if (Report.run_type == Run::RT_Aggregate && Report.aggregate_name == "median" && !Report.error_occurred)
-			{
-				Medians[Report.run_name.function_name] = Report.GetAdjustedRealTime();
-			}
-		}
-		ConsoleReporter::ReportRuns(Reports);
-	}
-
-	/** Median of Numerator over median of Denominator, or a negative value when either did not run. */
-	double Ratio(const std::string& Numerator, const std::string& Denominator) const
-	{
-		const auto Top = Medians.find(Numerator);
-		const auto Bottom = Medians.find(Denominator);
-		return Top == Medians.end() || Bottom == Medians.end() || Bottom->second <= 0.0 ? -1.0 : Top->second / Bottom->second;
-	}
-
-private:
-	std::map<std::string, double> Medians;
-};
 } // namespace
 
 int main(int ArgC, char** ArgV)
@@ -205,15 +178,8 @@ int main(int ArgC, char** ArgV)
 	FMedianReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 	std::printf("\nratios of medians (same run):\n");
-	const double Ratio = Reporter.Ratio("BM_B_ThroughTheNode", "BM_A_CurlMulti");
-	if (Ratio < 0.0)
-	{
-		std::printf("%-52s not measured\n", "b/a   node vs curl_multi (1000 GETs, 16 in flight)");
-	}
-	else
-	{
-		std::printf("%-52s %.3f  (target <= 1.2)\n", "b/a   node vs curl_multi (1000 GETs, 16 in flight)", Ratio);
-	}
+	PrintRatio(Reporter, "b/a   node vs curl_multi (1000 GETs, 16 in flight)", "BM_B_ThroughTheNode", "BM_A_CurlMulti",
+	           "(target <= 1.2)");
 
 	Server.stop();
 	Listening.join();

@@ -98,6 +98,17 @@ protected:
 		EXPECT_EQ(Listener->Responses.Num(), 1);
 	}
 
+	/** Runs a fresh node for URL once and expects its one completion to carry Response and bSuccess. */
+	void ExpectOneCompletion(const std::string& URL, const FString& Response, bool bSuccess)
+	{
+		Listener->Responses.Empty();
+		Listener->Successes.Empty();
+		RunOnce(MakeNode(GWorld, URL));
+		ASSERT_EQ(Listener->Responses.Num(), 1);
+		EXPECT_TRUE(Listener->Responses[0].Equals(Response, ESearchCase::CaseSensitive)) << StringToUTF8(Listener->Responses[0]);
+		EXPECT_EQ(Listener->Successes[0], bSuccess);
+	}
+
 	UGameInstance* GameInstance = nullptr;
 	TStrongObjectPtr<UHttpTestListener> Listener;
 	FHttpSettings SavedSettings;
@@ -126,12 +137,7 @@ TEST_F(FHTTPRequestAsyncTest, CompletedCarriesTheBodyOfAnyAnswerAndNothingOnFail
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		Listener->Responses.Empty();
-		Listener->Successes.Empty();
-		RunOnce(MakeNode(GWorld, Case.URL));
-		ASSERT_EQ(Listener->Responses.Num(), 1);
-		EXPECT_TRUE(Listener->Responses[0].Equals(Case.Response, ESearchCase::CaseSensitive)) << StringToUTF8(Listener->Responses[0]);
-		EXPECT_EQ(Listener->Successes[0], Case.bSuccess);
+		ExpectOneCompletion(Case.URL, Case.Response, Case.bSuccess);
 	}
 }
 
@@ -252,27 +258,19 @@ TEST_F(FHTTPRequestAsyncTest, FaultsCompleteExactlyOnce)
 	FHttpSettings Settings = SavedSettings;
 	Settings.TimeoutSeconds = 1.0f;
 	GetHttpModule().SetSettings(Settings);
-	struct FCase
+	const struct
 	{
 		const char* Name;
 		std::string URL;
-		bool bSuccess;
-		int32 ResponseLength;
+	} Cases[] = {
+		{"the server closing mid-body", Server->Url("/cut")},
+		{"a server slower than the time-out", Server->Url("/slow")},
+		{"a file URL", "file:///etc/hostname"},
 	};
-	const FCase Cases[] = {
-		{"the server closing mid-body", Server->Url("/cut"), false, 0},
-		{"a server slower than the time-out", Server->Url("/slow"), false, 0},
-		{"a file URL", "file:///etc/hostname", false, 0},
-	};
-	for (const FCase& Case : Cases)
+	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		Listener->Responses.Empty();
-		Listener->Successes.Empty();
-		RunOnce(MakeNode(GWorld, Case.URL));
-		ASSERT_EQ(Listener->Responses.Num(), 1);
-		EXPECT_EQ(Listener->Successes[0], Case.bSuccess);
-		EXPECT_EQ(Listener->Responses[0].Len(), Case.ResponseLength);
+		ExpectOneCompletion(Case.URL, FString(), false);
 	}
 }
 

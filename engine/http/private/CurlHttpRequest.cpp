@@ -20,13 +20,10 @@ void FCurlHttpRequest::SetURL(const FString& InURL)
 
 void FCurlHttpRequest::SetHeader(const FString& Name, const FString& Value)
 {
-	for (TPair<FString, FString>& Header : Headers)
+	if (TPair<FString, FString>* const Existing = Headers.FindByPredicate(HeaderNamed(Name)))
 	{
-		if (Header.Key.Equals(Name, ESearchCase::IgnoreCase))
-		{
-			Header.Value = Value;
-			return;
-		}
+		Existing->Value = Value;
+		return;
 	}
 	Headers.Add(TPair<FString, FString>(Name, Value));
 }
@@ -43,14 +40,7 @@ FString FCurlHttpRequest::GetURL() const
 
 FString FCurlHttpRequest::GetHeader(const FString& Name) const
 {
-	for (const TPair<FString, FString>& Header : Headers)
-	{
-		if (Header.Key.Equals(Name, ESearchCase::IgnoreCase))
-		{
-			return Header.Value;
-		}
-	}
-	return FString();
+	return FindHeaderValue(Headers, Name);
 }
 
 FHttpRequestCompleteDelegate& FCurlHttpRequest::OnProcessRequestComplete()
@@ -90,7 +80,7 @@ FHttpResponsePtr FCurlHttpRequest::GetResponse() const
 	return Response;
 }
 
-const TArray<TPair<FString, FString>>& FCurlHttpRequest::GetHeaders() const
+const FHttpHeaderList& FCurlHttpRequest::GetHeaders() const
 {
 	return Headers;
 }

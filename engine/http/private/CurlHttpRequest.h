@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Containers/Array.h"
 #include "Containers/UnrealString.h"
+#include "HttpHeaderList.h"
 #include "Interfaces/IHttpRequest.h"
-#include "Templates/Pair.h"
 #include "Templates/SharedPointer.h"
 
 class FCurlHttpManager;
@@ -28,7 +27,7 @@ public:
 	FHttpResponsePtr GetResponse() const override;
 
 	/** The headers set, in the order they were first set. */
-	const TArray<TPair<FString, FString>>& GetHeaders() const;
+	const FHttpHeaderList& GetHeaders() const;
 
 	/** Ends the request and calls its completion. Game thread; once per start. */
 	void FinishRequest(const TSharedPtr<FCurlHttpResponse>& InResponse, bool bSucceeded);
@@ -40,7 +39,7 @@ private:
 	TWeakPtr<FCurlHttpManager> Manager;
 	FString Verb;
 	FString URL;
-	TArray<TPair<FString, FString>> Headers;
+	FHttpHeaderList Headers;
 	FHttpRequestCompleteDelegate CompleteDelegate;
 	FHttpRequestWillRetryDelegate WillRetryDelegate;
 	EHttpRequestStatus Status = EHttpRequestStatus::NotStarted;

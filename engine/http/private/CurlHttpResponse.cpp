@@ -27,14 +27,7 @@ int32 FCurlHttpResponse::GetResponseCode() const
 
 FString FCurlHttpResponse::GetHeader(const FString& Name) const
 {
-	for (const TPair<FString, FString>& Header : Headers)
-	{
-		if (Header.Key.Equals(Name, ESearchCase::IgnoreCase))
-		{
-			return Header.Value;
-		}
-	}
-	return FString();
+	return FindHeaderValue(Headers, Name);
 }
 
 const TArray<uint8>& FCurlHttpResponse::GetContent() const

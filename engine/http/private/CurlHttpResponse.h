@@ -2,8 +2,8 @@
 
 #include "Containers/Array.h"
 #include "Containers/UnrealString.h"
+#include "HttpHeaderList.h"
 #include "Interfaces/IHttpResponse.h"
-#include "Templates/Pair.h"
 
 #include <string>
 #include <utility>
@@ -24,6 +24,6 @@ public:
 
 private:
 	int32 ResponseCode;
-	TArray<TPair<FString, FString>> Headers;
+	FHttpHeaderList Headers;
 	TArray<uint8> Content;
 };

@@ -39,12 +39,6 @@ size_t ReceiveHeader(char* Data, size_t Size, size_t Count, void* User)
 	return Size * Count;
 }
 
-bool HasHeader(const FCurlHttpRequest& Request, const TCHAR* Name)
-{
-	return std::any_of(Request.GetHeaders().begin(), Request.GetHeaders().end(),
-	                   [Name](const TPair<FString, FString>& Header) { return Header.Key.Equals(Name, ESearchCase::IgnoreCase); });
-}
-
 /**
  * GET and HEAD carry no body. Every other verb is sent as given with an empty body, so the request has a
  * Content-Length of 0 and the server does not wait for content that never comes.
@@ -97,7 +91,7 @@ FCurlTransfer::FCurlTransfer(const TSharedRef<FCurlHttpRequest>& InRequest, cons
 		                                                : StringToUTF8(Header.Key) + ": " + StringToUTF8(Header.Value);
 		HeaderList = curl_slist_append(HeaderList, Line.c_str());
 	}
-	if (!Verb.empty() && Verb != "GET" && Verb != "HEAD" && !HasHeader(*InRequest, TEXT("Content-Type")))
+	if (!Verb.empty() && Verb != "GET" && Verb != "HEAD" && !InRequest->GetHeaders().ContainsByPredicate(HeaderNamed(TEXT("Content-Type"))))
 	{
 		// The empty body is no form: keep libcurl from announcing one.
 		HeaderList = curl_slist_append(HeaderList, "Content-Type:");
