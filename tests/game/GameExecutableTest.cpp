@@ -48,6 +48,19 @@ TEST(GameExecutableTest, RunsTheDefaultGraphWhenNoneIsNamed)
 	EXPECT_NE(Result.Output.find("distance 5"), std::string::npos) << Result.Output;
 }
 
+TEST(GameExecutableTest, QueriesExamplePrintsWhatTheGameKnowsOfItself)
+{
+	const std::string Executable = VX_GAME_EXECUTABLE;
+	const std::string Example = Executable.substr(0, Executable.rfind('/')) + "/../../Content/Graphs/system/Queries.graph";
+	const FRunResult Result = RunGame("'" + Example + "'");
+	EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
+	for (const char* Line : {"build Shipping platform Windows\n", "\naddress ", "network mode VXNM_Standalone\n",
+	                         "headset worn false\n"})
+	{
+		EXPECT_NE(Result.Output.find(Line), std::string::npos) << Line << " in " << Result.Output;
+	}
+}
+
 TEST(GameExecutableTest, FixedSeedRepeatsTheRandomSequence)
 {
 	const FRunResult First = RunGame(Graph("RandomPoints.graph") + " -FixedSeed");

@@ -9,11 +9,14 @@
 #include "Containers/UnrealString.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
+#include "GenericPlatform/GenericWindow.h"
 #include "Engine/World.h"
 #include "HAL/PlatformMisc.h"
 #include "HAL/PlatformTLS.h"
 #include "HAL/PlatformTime.h"
 #include "Logging/LogMacros.h"
+#include "Misc/App.h"
 #include "Misc/CommandLine.h"
 #include "Misc/GameThread.h"
 #include "Misc/Parse.h"
@@ -23,6 +26,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectThreadContext.h"
+#include "Widgets/SWindow.h"
 
 FEngineLoop GEngineLoop;
 
@@ -76,6 +80,14 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 	World->SetGameInstance(GameInstance);
 	Engine->SetCurrentWorld(World);
 
+	FWorldContext& Context = Engine->CreateNewWorldContext();
+	Context.SetCurrentWorld(World);
+	Context.GameViewport = NewObject<UGameViewportClient>(Engine, UGameViewportClient::StaticClass(), FName(TEXT("GameViewport")));
+	GameWindow = MakeShared<SWindow>(FString(FApp::GetProjectName()));
+	GameWindow->SetNativeWindow(MakeShared<FGenericWindow>());
+	Context.GameViewport->SetWindow(GameWindow);
+	GameWindow->ShowWindow();
+
 	LastTickSeconds = FPlatformTime::Seconds();
 	GIsEngineRunning = true;
 	return 0;
@@ -115,6 +127,7 @@ void FEngineLoop::Exit()
 		GEngine = nullptr;
 	}
 	GWorld = nullptr;
+	GameWindow.Reset();
 	ShutdownObjectSystem();
 	GIsEngineRunning = false;
 }
