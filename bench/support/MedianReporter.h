@@ -72,3 +72,10 @@ inline void PrintRatio(double Value, const char* Label, const char* Goal)
 	}
 	std::printf("%-56s %.3f  %s\n", Label, Value, Goal);
 }
+
+/** PrintRatio of the medians of Numerator and Denominator as the reporter recorded them. */
+inline void PrintRatio(const FMedianReporter& Reporter, const char* Label, const char* Numerator,
+					   const char* Denominator, const char* Goal)
+{
+	PrintRatio(Reporter.Ratio(Numerator, Denominator), Label, Goal);
+}

@@ -1,5 +1,6 @@
 // The reflected surface of the game's modules, as one table: every Blueprint function with its flags and its
 // parameters (name, C++ type, flags) in order, and every class's natives table.
+#include "HTTPRequestAsync.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 #include "VX_Blueprints.h"
@@ -114,6 +115,9 @@ const std::vector<FFunctionRow>& FunctionRows()
 		{&UVX_IO::StaticClass, "WriteFileContentAsString", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
 		 {{"FilePath", "FString", In}, {"FileName", "FString", In}, {"OverwriteFile", "bool", In},
 		  {"FileContents", "FString", In}, {"Result", "bool", Out}}},
+		{&UHTTPRequestAsync::StaticClass, "HTTPRequestAsync", StaticNative | FUNC_Public | Callable,
+		 {{"WorldContextObject", "UObject*", In}, {"URL", "FString", In}, {"ContentType", "FString", In}, {"Verb", "FString", In},
+		  {"ReturnValue", "UHTTPRequestAsync*", Return}}},
 	};
 	return Rows;
 }
@@ -140,6 +144,7 @@ const std::vector<FNativesRow>& NativesRows()
 		 {"CreateDirectory", "DeleteDirectory", "GetApplicationPath", "GetConfigFileValue", "GetConfigPath",
 		  "GetFileContentsAsString", "OpenDirectoryDialog", "OpenFileDialog", "SetConfigFileValue",
 		  "WriteFileContentAsString"}},
+		{&UHTTPRequestAsync::StaticClass, {"HTTPRequestAsync"}},
 	};
 	return Rows;
 }

@@ -109,6 +109,7 @@ TEST(StartupTest, RecordsArriveInInitialisationOrder)
 	const TArray<FString> Expected = {
 		TEXT("Package /Script/brackenfold"),
 		TEXT("Class /Script/brackenfold.UVornlexLibEx"),
+		TEXT("Class /Script/VornlexLib.UHTTPRequestAsync"),
 		TEXT("Package /Script/VornlexLib"),
 		TEXT("Class /Script/VornlexLib.UVX_Blueprints"),
 		TEXT("Class /Script/VornlexLib.UVX_IO"),
