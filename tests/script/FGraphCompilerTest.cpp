@@ -194,14 +194,15 @@ TEST_F(FGraphCompilerTest, CompileFileReadsTheFileAndReportsAMissingOne)
 
     UClass* Class = nullptr;
     FString Error;
-    ASSERT_TRUE(FGraphCompiler::CompileFile(StringFromUTF8(Good.string()), Class, Error)) << StringToUTF8(Error);
+    ASSERT_EQ(FGraphCompiler::CompileFile(StringFromUTF8(Good.string()), Class, Error), EGraphCompileResult::Compiled)
+        << StringToUTF8(Error);
     UObject* Object = Spawn(Class);
     Run(Object);
     EXPECT_EQ(Var<int32>(Object, "X"), 5);
     EXPECT_EQ(StringToUTF8(Class->GetPathName()).rfind("/Game/Graphs.", 0), 0u);
 
     const std::string Missing = (Dir / "Missing.graph").string();
-    EXPECT_FALSE(FGraphCompiler::CompileFile(StringFromUTF8(Missing), Class, Error));
+    EXPECT_EQ(FGraphCompiler::CompileFile(StringFromUTF8(Missing), Class, Error), EGraphCompileResult::Unreadable);
     EXPECT_EQ(Class, nullptr);
     EXPECT_EQ(StringToUTF8(Error), Missing + ": error: cannot read file");
     std::filesystem::remove_all(Dir);

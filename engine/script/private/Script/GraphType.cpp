@@ -47,6 +47,14 @@ bool IsMapValueKind(const FGraphType& Type)
 }
 } // namespace
 
+FGraphType FGraphType::OfEnum(UEnum* const Enum)
+{
+    FGraphType Type = Of(EKind::Enum);
+    Type.Enum = Enum;
+    Type.bEnumClass = Enum->GetCppForm() == UEnum::ECppForm::EnumClass;
+    return Type;
+}
+
 FGraphType FGraphType::FromProperty(const FProperty* Property)
 {
     if (!Property)

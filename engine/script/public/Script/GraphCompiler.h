@@ -4,6 +4,17 @@
 
 class UClass;
 
+/** How compiling a graph file ended. */
+enum class EGraphCompileResult : uint8
+{
+    /** The class was made. */
+    Compiled,
+    /** The file could not be read: missing, not a regular file, unreadable or far too large for a graph. */
+    Unreadable,
+    /** The file was read but is not a valid graph. */
+    Invalid,
+};
+
 /**
  * Compiles graph files (the textual stand-in for visual-script graphs) into script classes: one file makes one
  * UClass under /Game/Graphs whose `var`s are reflected properties and whose `event`/`function` blocks are
@@ -14,10 +25,10 @@ class FGraphCompiler
 public:
     /**
      * Reads and compiles the graph file at Path. On success OutClass is the new class (rooted, so it lives until
-     * the object system shuts down). On failure OutError holds "<file>:<line>:<col>: error: <message>" (or
-     * "<file>: error: cannot read file" when the file cannot be read) and OutClass is null.
+     * the object system shuts down). Otherwise OutClass is null and OutError holds
+     * "<file>:<line>:<col>: error: <message>" (Invalid) or "<file>: error: cannot read file" (Unreadable).
      */
-    static bool CompileFile(const FString& Path, UClass*& OutClass, FString& OutError);
+    static EGraphCompileResult CompileFile(const FString& Path, UClass*& OutClass, FString& OutError);
 
     /** Compiles graph source Text; FileNameForErrors names the source in messages and names the class. */
     static bool CompileText(const FString& Text, const FString& FileNameForErrors, UClass*& OutClass, FString& OutError);

@@ -1,8 +1,9 @@
-#include "Script/GraphWaitOpcodes.h"
+#include "Script/GraphOpcodes.h"
 
 #include "Engine/Engine.h"
 #include "HAL/PlatformProcess.h"
 #include "UObject/Stack.h"
+#include "UObject/UnrealType.h"
 
 #include <algorithm>
 #include <chrono>
@@ -58,6 +59,34 @@ DEFINE_FUNCTION(execWaitUntil)
     }
     PumpEngine(Timeout, Flag);
 }
+
+/** Reads a variable expression and returns the variable's address (null when the expression yields none). */
+void* StepToAddress(UObject* Context, FFrame& Stack)
+{
+    Stack.MostRecentPropertyAddress = nullptr;
+    Stack.Step(Context, nullptr);
+    return Stack.MostRecentPropertyAddress;
+}
+
+DEFINE_FUNCTION(execArrayNext)
+{
+    const uint32 Offset = Stack.ReadWord();
+    const FArrayProperty* const ArrayProperty = static_cast<const FArrayProperty*>(Stack.ReadProperty());
+    FProperty* const IndexProperty = Stack.ReadProperty();
+    // Both are variables of the running frame or its object, kept alive while the frame runs. The array is read
+    // again on every pass, so a body that shrinks it ends the loop instead of reading past its end.
+    const void* const Array = StepToAddress(Context, Stack);
+    void* const Element = StepToAddress(Context, Stack);
+    int32* const Index = IndexProperty->ContainerPtrToValuePtr<int32>(Stack.Locals);
+    const FScriptArrayHelper Helper(ArrayProperty, Array);
+    if (!Array || !Element || *Index < 0 || *Index >= Helper.Num())
+    {
+        Stack.Code = Stack.Node->Script.GetData() + Offset;
+        return;
+    }
+    ArrayProperty->Inner->CopyCompleteValue(Element, Helper.GetRawPtr(*Index));
+    ++*Index;
+}
 } // namespace
 
 void RegisterGraphOpcodes()
@@ -65,6 +94,7 @@ void RegisterGraphOpcodes()
     static const bool bRegistered = [] {
         GRegisterNative(EX_Wait, &execWait);
         GRegisterNative(EX_WaitUntil, &execWaitUntil);
+        GRegisterNative(EX_ArrayNext, &execArrayNext);
         return true;
     }();
     (void)bRegistered;
