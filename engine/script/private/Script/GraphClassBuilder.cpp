@@ -147,12 +147,9 @@ bool FGraphClassBuilder::DeclareInstanceVariable(const FGraphVarDecl& Var)
         return false;
     }
     const FName Name(Var.Name.c_str());
-    for (const FGraphVariable& Existing : Context.InstanceVariables)
+    if (Context.InstanceVariables.Find(Name))
     {
-        if (Existing.Name == Name)
-        {
-            return Context.Fail(Var.Location, "'" + Var.Name + "' is already declared");
-        }
+        return Context.Fail(Var.Location, "'" + Var.Name + "' is already declared");
     }
     if (Context.ParentClass->FindPropertyByName(Name))
     {
@@ -176,7 +173,7 @@ void FGraphClassBuilder::AdoptParentProperties()
         const FGraphType Type = FGraphType::FromProperty(Property);
         if (Type.Kind != FGraphType::EKind::Unsupported)
         {
-            Context.InstanceVariables.push_back({Property->GetFName(), Property, Type, FGraphVariable::EStorage::Instance});
+            Context.InstanceVariables.Add({Property->GetFName(), Property, Type, FGraphVariable::EStorage::Instance});
         }
     }
 }
@@ -234,12 +231,9 @@ bool FGraphClassBuilder::DeclareParameter(const FGraphFunctionDecl& Decl, const 
         return Context.Fail(Param.Location, "event parameters cannot be out parameters");
     }
     const FName Name(Param.Name.c_str());
-    for (const FGraphVariable& Existing : State.Locals)
+    if (State.Locals.Find(Name))
     {
-        if (Existing.Name == Name)
-        {
-            return Context.Fail(Param.Location, "parameter '" + Param.Name + "' is already declared");
-        }
+        return Context.Fail(Param.Location, "parameter '" + Param.Name + "' is already declared");
     }
     if (!Type.IsStorable())
     {

@@ -112,17 +112,8 @@ bool FGraphCompileContext::ResolveType(const FGraphTypeRef& Ref, FGraphType& Out
 
 const FGraphVariable* FGraphCompileContext::FindVariable(const FName Name, const FGraphFunctionState& State) const
 {
-    for (const FGraphVariableList* List : {&State.Locals, &InstanceVariables})
-    {
-        for (const FGraphVariable& Variable : *List)
-        {
-            if (Variable.Name == Name)
-            {
-                return &Variable;
-            }
-        }
-    }
-    return nullptr;
+    const FGraphVariable* const Local = State.Locals.Find(Name);
+    return Local ? Local : InstanceVariables.Find(Name);
 }
 
 const FGraphFunctionState* FGraphCompileContext::FindGraphFunction(const FName Name) const
@@ -147,7 +138,7 @@ const FGraphVariable* FGraphCompileContext::AddVariable(FGraphVariableList& List
         Fail(Where, "values of type '" + Type.Describe() + "' cannot be stored");
         return nullptr;
     }
-    return &List.emplace_back(FGraphVariable{Name, Property, Type, Storage});
+    return &List.Add(FGraphVariable{Name, Property, Type, Storage});
 }
 
 const FGraphVariable* FGraphCompileContext::AddTemporary(const FGraphType& Type, const FGraphSourceLocation Where,

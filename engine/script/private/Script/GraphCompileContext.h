@@ -32,9 +32,34 @@ struct FGraphVariable
     EStorage Storage = EStorage::Local;
 };
 
-// Variables live in std::deque: the compiler hands out pointers to them while it keeps appending (a later
-// statement declares a new local), and a deque never moves the elements it already holds.
-using FGraphVariableList = std::deque<FGraphVariable>;
+/** Variables in declaration order, found by name in constant time. */
+class FGraphVariableList
+{
+public:
+    /** The variable named Name (the first one added, should names repeat), or null. */
+    const FGraphVariable* Find(const FName Name) const
+    {
+        const FGraphVariable* const* Found = ByName.Find(Name);
+        return Found ? *Found : nullptr;
+    }
+
+    /** Appends Variable; the reference stays valid while the list lives. */
+    const FGraphVariable& Add(FGraphVariable Variable)
+    {
+        const FGraphVariable& Added = Variables.emplace_back(std::move(Variable));
+        if (!ByName.Find(Added.Name))
+        {
+            ByName.Add(Added.Name, &Added);
+        }
+        return Added;
+    }
+
+private:
+    // A deque, not a vector: the compiler holds pointers to variables while later statements keep declaring
+    // new ones, and a deque never moves the elements it already holds.
+    std::deque<FGraphVariable> Variables;
+    TMap<FName, const FGraphVariable*> ByName;
+};
 
 /** A graph event or function being compiled. */
 struct FGraphFunctionState

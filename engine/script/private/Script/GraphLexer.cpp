@@ -298,5 +298,7 @@ private:
 bool FGraphLexer::Tokenize(const std::string_view Source, std::vector<FGraphToken>& OutTokens,
                            FGraphDiagnostic& OutError)
 {
+    // About one token per eight bytes in real graphs; reserving spares the copies of a growing list.
+    OutTokens.reserve(OutTokens.size() + Source.size() / 8 + 16);
     return FGraphTokenizer(Source, OutTokens).Run(OutError);
 }

@@ -1,0 +1,101 @@
+// Compiles one graph whose event Main holds N `print` statements (each adds a temporary to the function) for two
+// lengths in the same run, and prints the ratio of the time per statement of the long graph to the short one
+// (the baseline). Compiling grows linearly with the graph when the ratio stays near 1.
+
+#include "LaunchEngineLoop.h"
+#include "Script/GraphCompiler.h"
+#include "UObject/Class.h"
+#include "UObject/GarbageCollection.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace
+{
+constexpr int64_t ShortGraph = 10000;
+constexpr int64_t LongGraph = 100000;
+
+std::string PrintGraph(const int64_t Statements)
+{
+    std::string Source = "var Count: int\nevent Main\n";
+    for (int64_t Index = 0; Index < Statements; ++Index)
+    {
+        Source += "    print \"line\", Count\n";
+    }
+    return Source + "end\n";
+}
+
+void CompilePrints(benchmark::State& State)
+{
+    const FString Source = StringFromUTF8(PrintGraph(State.range(0)));
+    for (auto _ : State)
+    {
+        UClass* Class = nullptr;
+        FString Error;
+        if (!FGraphCompiler::CompileText(Source, TEXT("Prints.graph"), Class, Error))
+        {
+            State.SkipWithError(StringToUTF8(Error).c_str());
+            return;
+        }
+        State.PauseTiming();
+        Class->RemoveFromRoot();
+        CollectGarbage();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+
+BENCHMARK(CompilePrints)->Arg(ShortGraph)->Arg(LongGraph)->Unit(benchmark::kMillisecond);
+
+/** The console report, plus the time per iteration of each run for the closing ratio. */
+class FRatioReporter final : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& Runs) override
+    {
+        for (const Run& Result : Runs)
+        {
+            // With --benchmark_repetitions the median stands for the benchmark; otherwise its one run does.
+            const bool bMedian = Result.run_type == Run::RT_Aggregate && Result.aggregate_name == "median";
+            if (!Result.error_occurred && (Result.run_type == Run::RT_Iteration || bMedian))
+            {
+                NanosecondsPerIteration[Result.run_name.args] =
+                    Result.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                    benchmark::GetTimeUnitMultiplier(Result.time_unit);
+            }
+        }
+        ConsoleReporter::ReportRuns(Runs);
+    }
+
+    std::map<std::string, double> NanosecondsPerIteration;
+};
+} // namespace
+
+int main(int ArgC, char** ArgV)
+{
+    benchmark::Initialize(&ArgC, ArgV);
+    if (GEngineLoop.PreInit(ArgC, ArgV) != 0)
+    {
+        std::fprintf(stderr, "engine start-up failed\n");
+        return 1;
+    }
+    FRatioReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+
+    const auto PerStatement = [&Reporter](const int64_t Statements) {
+        const auto Found = Reporter.NanosecondsPerIteration.find(std::to_string(Statements));
+        return Found == Reporter.NanosecondsPerIteration.end() ? 0.0 : Found->second / static_cast<double>(Statements);
+    };
+    const double Baseline = PerStatement(ShortGraph);
+    if (Baseline > 0.0)
+    {
+        std::printf("ratio time per statement, %lld/%lld statements: %.2f\n", static_cast<long long>(LongGraph),
+                    static_cast<long long>(ShortGraph), PerStatement(LongGraph) / Baseline);
+    }
+    GEngineLoop.Exit();
+    return 0;
+}
