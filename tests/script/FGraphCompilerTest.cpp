@@ -344,6 +344,36 @@ var After: bool
     EXPECT_EQ(*LaterTicks, 0);
 }
 
+TEST_F(FGraphCompilerTest, RunLimitsEndEndlessLoopsRunawayCallsAndWaits)
+{
+    FGraphRunLimits Limits;
+    Limits.MaxSteps = 1000;
+    Limits.bWaitsTickEngine = false;
+    FGraphCompiler::SetRunLimits(Limits);
+    UObject* Object = SpawnGraph(R"(var Done: bool
+var After: bool
+function Split()
+    Split()
+    Split()
+end
+event Main
+    while true
+    end
+    repeat 2000000000
+    end
+    for N in ScriptTestLibrary.Range(100000)
+    end
+    Split()
+    wait 1000.0
+    wait until Done 1000.0
+    After = true
+end
+)");
+    ASSERT_NE(Object, nullptr);
+    Run(Object);
+    EXPECT_TRUE(Var<bool>(Object, "After"));
+}
+
 TEST_F(FGraphCompilerTest, CompileFileReadsTheFileAndReportsAMissingOne)
 {
     const std::filesystem::path Good = WriteFile("Good.graph", R"(var X: int

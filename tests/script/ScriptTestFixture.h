@@ -37,6 +37,7 @@ protected:
 
     void TearDown() override
     {
+        FGraphCompiler::SetRunLimits(FGraphRunLimits());
         if (!Folder.empty())
         {
             std::filesystem::remove_all(Folder);

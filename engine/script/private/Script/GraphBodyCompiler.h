@@ -36,8 +36,15 @@ private:
     bool CompileRepeat(const FGraphStatement& Statement);
     bool CompileFor(const FGraphStatement& Statement);
     bool CompileReturn(const FGraphStatement& Statement);
-    /** The loop body and the jump back to LoopStart; patches the exit jump at ToEnd to after it. */
-    bool CompileLoopBody(const FGraphStatement& Statement, uint32 LoopStart, size_t ToEnd);
+    /** The loop body and the jump back to LoopStart; patches the exit jumps at ToEnd and StepGuard to after it. */
+    bool CompileLoopBody(const FGraphStatement& Statement, uint32 LoopStart, size_t ToEnd, size_t StepGuard);
+    /**
+     * When run limits bound the steps: a jump taken once the budget is spent, whose target the caller patches
+     * (see FGraphRunLimits). Returns its placeholder, or NoStepGuard when steps are not bounded.
+     */
+    size_t EmitStepGuard();
+    void PatchStepGuard(size_t StepGuard, uint32 Target);
+    static constexpr size_t NoStepGuard = ~size_t(0);
 
     // Values
     bool CompileExpr(const FGraphExpr& Expr, const FGraphType* Expected, FBytecodeWriter& Out, FGraphType& OutType);

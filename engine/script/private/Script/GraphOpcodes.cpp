@@ -1,15 +1,23 @@
 #include "Script/GraphOpcodes.h"
 
 #include "Engine/Engine.h"
+#include "UObject/Class.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
 #include "HAL/PlatformProcess.h"
+#include "UObject/ScriptMacros.h"
 #include "UObject/Stack.h"
 #include "UObject/UnrealType.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 namespace
 {
+FGraphRunLimits GRunLimits;
+std::atomic<int64> GStepsLeft{0};
+
 // Short enough that game-thread tasks and delegate completions are picked up promptly.
 constexpr double PumpSleepSeconds = 0.002;
 
@@ -42,7 +50,10 @@ DEFINE_FUNCTION(execWait)
 {
     float Seconds = 0.0f;
     Stack.Step(Context, &Seconds);
-    PumpEngine(Seconds, nullptr);
+    if (GRunLimits.bWaitsTickEngine)
+    {
+        PumpEngine(Seconds, nullptr);
+    }
 }
 
 DEFINE_FUNCTION(execWaitUntil)
@@ -53,7 +64,7 @@ DEFINE_FUNCTION(execWaitUntil)
     const bool* const Flag = reinterpret_cast<const bool*>(Stack.MostRecentPropertyAddress);
     float Timeout = 0.0f;
     Stack.Step(Context, &Timeout);
-    if (Flag && *Flag)
+    if ((Flag && *Flag) || !GRunLimits.bWaitsTickEngine)
     {
         return;
     }
@@ -87,7 +98,44 @@ DEFINE_FUNCTION(execArrayNext)
     ArrayProperty->Inner->CopyCompleteValue(Element, Helper.GetRawPtr(*Index));
     ++*Index;
 }
+DEFINE_FUNCTION(execTakeStep)
+{
+    P_FINISH;
+    const bool bAllowed = GRunLimits.MaxSteps <= 0 || GStepsLeft.fetch_sub(1) > 0;
+    if (RESULT_PARAM)
+    {
+        *static_cast<bool*>(RESULT_PARAM) = bAllowed;
+    }
+}
 } // namespace
+
+void FGraphCompiler::SetRunLimits(const FGraphRunLimits& Limits)
+{
+    GRunLimits = Limits;
+    GStepsLeft = Limits.MaxSteps;
+}
+
+const FGraphRunLimits& GetGraphRunLimits()
+{
+    return GRunLimits;
+}
+
+UFunction* GetGraphStepFunction()
+{
+    static UFunction* const Function = [] {
+        // Outside every class, so no graph can name it; rooted, so it lives as long as the object system.
+        UFunction* const Made = NewObject<UFunction>(GetTransientPackage(), UFunction::StaticClass(),
+                                                     FName("$GraphTakeStep"), RF_Public);
+        Made->AddToRoot();
+        Made->AddProperty(new FBoolProperty(Made, FName("ReturnValue"),
+                                            CPF_Parm | CPF_OutParm | CPF_ReturnParm | CPF_ZeroConstructor));
+        Made->FunctionFlags = FUNC_Native | FUNC_Static | FUNC_Final | FUNC_Public;
+        Made->SetNativeFunc(&execTakeStep);
+        Made->StaticLink();
+        return Made;
+    }();
+    return Function;
+}
 
 void RegisterGraphOpcodes()
 {

@@ -1,5 +1,7 @@
 #include "Script/GraphBodyCompiler.h"
 
+#include "Script/GraphOpcodes.h"
+
 #include "Containers/StringConv.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
@@ -13,10 +15,12 @@ using EKind = FGraphType::EKind;
 
 bool FGraphBodyCompiler::Compile()
 {
+    const size_t StepGuard = EmitStepGuard();
     if (!CompileBlock(State.Decl->Body))
     {
         return false;
     }
+    PatchStepGuard(StepGuard, State.Code.Offset());
     State.Code.Token(EX_Return);
     State.Code.Token(EX_EndOfScript);
     UFunction* const Function = State.Function;
@@ -241,7 +245,8 @@ bool FGraphBodyCompiler::CompileIf(const FGraphStatement& Statement)
     return true;
 }
 
-bool FGraphBodyCompiler::CompileLoopBody(const FGraphStatement& Statement, const uint32 LoopStart, const size_t ToEnd)
+bool FGraphBodyCompiler::CompileLoopBody(const FGraphStatement& Statement, const uint32 LoopStart, const size_t ToEnd,
+                                         const size_t StepGuard)
 {
     if (!CompileBlock(Statement.Body))
     {
@@ -250,7 +255,31 @@ bool FGraphBodyCompiler::CompileLoopBody(const FGraphStatement& Statement, const
     State.Code.Token(EX_Jump);
     State.Code.Word(LoopStart);
     State.Code.PatchWord(ToEnd, State.Code.Offset());
+    PatchStepGuard(StepGuard, State.Code.Offset());
     return true;
+}
+
+size_t FGraphBodyCompiler::EmitStepGuard()
+{
+    if (GetGraphRunLimits().MaxSteps <= 0)
+    {
+        return NoStepGuard;
+    }
+    FBytecodeWriter& Code = State.Code;
+    Code.Token(EX_JumpIfNot);
+    const size_t Guard = Code.WordPlaceholder();
+    Code.Token(EX_FinalFunction);
+    Code.Pointer(GetGraphStepFunction());
+    Code.Token(EX_EndFunctionParms);
+    return Guard;
+}
+
+void FGraphBodyCompiler::PatchStepGuard(const size_t StepGuard, const uint32 Target)
+{
+    if (StepGuard != NoStepGuard)
+    {
+        State.Code.PatchWord(StepGuard, Target);
+    }
 }
 
 // while := "while" value block "end"
@@ -258,10 +287,11 @@ bool FGraphBodyCompiler::CompileWhile(const FGraphStatement& Statement)
 {
     FBytecodeWriter& Code = State.Code;
     const uint32 LoopStart = Code.Offset();
+    const size_t StepGuard = EmitStepGuard();
     Code.Token(EX_JumpIfNot);
     const size_t ToEnd = Code.WordPlaceholder();
     return CompileTypedExpr(Statement.Values[0], FGraphType::Of(EKind::Bool), Code, "while") &&
-           CompileLoopBody(Statement, LoopStart, ToEnd);
+           CompileLoopBody(Statement, LoopStart, ToEnd, StepGuard);
 }
 
 // repeat := "repeat" value block "end"   (the count is read once, into a hidden counter)
@@ -279,10 +309,11 @@ bool FGraphBodyCompiler::CompileRepeat(const FGraphStatement& Statement)
     }
     FBytecodeWriter& Code = State.Code;
     const uint32 LoopStart = Code.Offset();
+    const size_t StepGuard = EmitStepGuard();
     Code.Token(EX_RepeatJump);
     const size_t ToEnd = Code.WordPlaceholder();
     Code.Pointer(Counter->Property);
-    return CompileLoopBody(Statement, LoopStart, ToEnd);
+    return CompileLoopBody(Statement, LoopStart, ToEnd, StepGuard);
 }
 
 // for := "for" Name "in" value block "end"   (Name becomes a local of the element type unless declared so)
@@ -325,13 +356,14 @@ bool FGraphBodyCompiler::CompileFor(const FGraphStatement& Statement)
     }
     FBytecodeWriter& Code = State.Code;
     const uint32 LoopStart = Code.Offset();
+    const size_t StepGuard = EmitStepGuard();
     Code.Token(EX_ArrayNext);
     const size_t ToEnd = Code.WordPlaceholder();
     Code.Pointer(Array->Property);
     Code.Pointer(Index->Property);
     EmitVariable(*Array, Code);
     EmitVariable(*Item, Code);
-    return CompileLoopBody(Statement, LoopStart, ToEnd);
+    return CompileLoopBody(Statement, LoopStart, ToEnd, StepGuard);
 }
 
 // return := "return" [ value ]
