@@ -2,6 +2,7 @@
 // the event Main of whatever compiles, under run limits: loops and calls stop after a bounded number of steps and
 // `wait`/`wait until` return without ticking, so every input ends quickly. Nothing may crash, and every failure
 // must be a diagnostic in the documented form.
+#include "FuzzInputFile.h"
 #include "LaunchEngineLoop.h"
 #include "Logging/LogMacros.h"
 #include "Script/GraphCompiler.h"
@@ -22,8 +23,6 @@ namespace
 constexpr int64 MaxStepsPerInput = 20000;
 constexpr int32 InputsPerCollection = 16;
 
-std::string InputFile;
-
 void Require(bool bCondition, const char* What, const std::string& Detail = std::string())
 {
 	if (!bCondition)
@@ -31,22 +30,6 @@ void Require(bool bCondition, const char* What, const std::string& Detail = std:
 		std::fprintf(stderr, "GraphFuzzer: broken invariant: %s %s\n", What, Detail.c_str());
 		std::abort();
 	}
-}
-
-bool WriteInputFile(const uint8_t* Data, size_t Size)
-{
-	FILE* const File = std::fopen(InputFile.c_str(), "wb");
-	if (!File)
-	{
-		return false;
-	}
-	const bool bWritten = Size == 0 || std::fwrite(Data, 1, Size, File) == Size;
-	return std::fclose(File) == 0 && bWritten;
-}
-
-void RemoveInputFile()
-{
-	::unlink(InputFile.c_str());
 }
 
 /** Runs the parameterless event Main of Class once on a new instance, if the class has one. */
@@ -77,26 +60,14 @@ extern "C" int LLVMFuzzerInitialize(int* ArgC, char*** ArgV)
 		std::fprintf(stderr, "GraphFuzzer: cannot silence stdout\n");
 	}
 	FLogSinks::Add([](ELogVerbosity, const FString&, const FString&) {});
-	// libFuzzer may leave without running exit handlers, so the file goes where TMPDIR says (fuzz/run.sh points it
-	// into its scratch folder).
-	const char* const TempDir = std::getenv("TMPDIR");
-	std::string Template = std::string(TempDir && *TempDir ? TempDir : "/tmp") + "/VxGraphFuzz-XXXXXX";
-	const int File = ::mkstemp(Template.data());
-	if (File < 0)
-	{
-		std::fprintf(stderr, "GraphFuzzer: cannot create a temporary file\n");
-		std::abort();
-	}
-	::close(File);
-	InputFile = Template;
-	std::atexit(RemoveInputFile);
+	FuzzInputFile::Create("VxGraphFuzz");
 	return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
 	static int32 Inputs = 0;
-	if (!WriteInputFile(Data, Size))
+	if (!FuzzInputFile::Write(Data, Size))
 	{
 		return 0;
 	}
@@ -107,13 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 
 	UClass* Class = nullptr;
 	FString Error;
-	const EGraphCompileResult Result = FGraphCompiler::CompileFile(StringFromUTF8(InputFile), Class, Error);
+	const EGraphCompileResult Result = FGraphCompiler::CompileFile(StringFromUTF8(FuzzInputFile::Path()), Class, Error);
 	const std::string Message = StringToUTF8(Error);
 	Require(Result != EGraphCompileResult::Unreadable, "the input file was not read", Message);
 	if (Result == EGraphCompileResult::Invalid)
 	{
 		Require(!Class, "a class from an invalid graph");
-		Require(Message.rfind(InputFile + ":", 0) == 0 && Message.find(": error: ") != std::string::npos,
+		Require(Message.rfind(FuzzInputFile::Path() + ":", 0) == 0 && Message.find(": error: ") != std::string::npos,
 				"diagnostic not in the form <file>:<line>:<column>: error: <message>", Message);
 	}
 	else

@@ -3,6 +3,7 @@
 // (the baseline). Compiling grows linearly with the graph when the ratio stays near 1.
 
 #include "LaunchEngineLoop.h"
+#include "RatioReporter.h"
 #include "Script/GraphCompiler.h"
 #include "UObject/Class.h"
 #include "UObject/GarbageCollection.h"
@@ -10,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace
@@ -50,28 +50,6 @@ void CompilePrints(benchmark::State& State)
 
 BENCHMARK(CompilePrints)->Arg(ShortGraph)->Arg(LongGraph)->Unit(benchmark::kMillisecond);
 
-/** The console report, plus the time per iteration of each run for the closing ratio. */
-class FRatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        for (const Run& Result : Runs)
-        {
-            // With --benchmark_repetitions the median stands for the benchmark; otherwise its one run does.
-            const bool bMedian = Result.run_type == Run::RT_Aggregate && Result.aggregate_name == "median";
-            if (!Result.error_occurred && (Result.run_type == Run::RT_Iteration || bMedian))
-            {
-                NanosecondsPerIteration[Result.run_name.args] =
-                    Result.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                    benchmark::GetTimeUnitMultiplier(Result.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(Runs);
-    }
-
-    std::map<std::string, double> NanosecondsPerIteration;
-};
 } // namespace
 
 int main(int ArgC, char** ArgV)
@@ -87,8 +65,7 @@ int main(int ArgC, char** ArgV)
     benchmark::Shutdown();
 
     const auto PerStatement = [&Reporter](const int64_t Statements) {
-        const auto Found = Reporter.NanosecondsPerIteration.find(std::to_string(Statements));
-        return Found == Reporter.NanosecondsPerIteration.end() ? 0.0 : Found->second / static_cast<double>(Statements);
+        return Reporter.Time("CompilePrints/" + std::to_string(Statements)) / static_cast<double>(Statements);
     };
     const double Baseline = PerStatement(ShortGraph);
     if (Baseline > 0.0)
