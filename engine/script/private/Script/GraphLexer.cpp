@@ -96,6 +96,7 @@ private:
         return false;
     }
 
+    // token := line-end | blank | comment | identifier | number | string | punctuation
     bool LexOne()
     {
         const FGraphSourceLocation Start = Here();

@@ -13,6 +13,7 @@ using EStatement = FGraphStatement::EKind;
 using EKind = FGraphType::EKind;
 } // namespace
 
+// body := block, then the closing EX_Return
 bool FGraphBodyCompiler::Compile()
 {
     const size_t StepGuard = EmitStepGuard();
@@ -43,6 +44,7 @@ bool FGraphBodyCompiler::CompileBlock(const std::vector<FGraphStatement>& Body)
     return true;
 }
 
+// statement := var | assignment | call | print | bind | wait | wait-until | if | while | repeat | for | return
 bool FGraphBodyCompiler::CompileStatement(const FGraphStatement& Statement)
 {
     switch (Statement.Kind)
