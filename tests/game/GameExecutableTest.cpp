@@ -59,7 +59,11 @@ protected:
 		ASSERT_NE(mkdtemp(Template.data()), nullptr);
 		Dir = Template;
 	}
-	void TearDown() override { std::filesystem::remove_all(Dir); }
+	void TearDown() override
+	{
+		std::error_code Ignored;
+		std::filesystem::remove_all(Dir, Ignored);
+	}
 
 	/** Writes Text to the file Name in the folder; returns its path. */
 	std::string Write(const std::string& Name, const std::string& Text) const

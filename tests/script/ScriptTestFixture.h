@@ -37,13 +37,16 @@ protected:
 
     void TearDown() override
     {
+        // The sink goes first and nothing here throws: a sink left behind would call into this destroyed fixture
+        // at the next warning of a later test.
+        FLogSinks::Remove(SinkHandle);
         FGraphCompiler::SetRunLimits(FGraphRunLimits());
         if (!Folder.empty())
         {
-            std::filesystem::remove_all(Folder);
+            std::error_code Ignored;
+            std::filesystem::remove_all(Folder, Ignored);
             Folder.clear();
         }
-        FLogSinks::Remove(SinkHandle);
         UScriptTestLibrary::WatchedInt = nullptr;
         for (UObject* Object : Rooted)
         {
