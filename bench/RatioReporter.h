@@ -1,10 +1,13 @@
 #pragma once
 
 // The console report of a benchmark binary, remembering the time of each benchmark for the ratios the binary
-// prints at the end.
+// prints at the end, and the main function of benchmarks that need the engine.
+
+#include "LaunchEngineLoop.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,3 +42,25 @@ public:
 private:
     std::map<std::string, double> NanosecondsPerIteration;
 };
+
+/**
+ * The whole main function of a benchmark binary that needs the engine: boots it, runs the benchmarks picked by
+ * the command line, hands the times to PrintRatios (which prints the ratios against the baseline measured in the
+ * same run), and shuts the engine down. Returns the process's exit code.
+ */
+template <typename FPrintRatios>
+int RunEngineBenchmarks(int ArgC, char** ArgV, FPrintRatios&& PrintRatios)
+{
+    benchmark::Initialize(&ArgC, ArgV);
+    if (GEngineLoop.PreInit(ArgC, ArgV) != 0)
+    {
+        std::fprintf(stderr, "engine start-up failed\n");
+        return 1;
+    }
+    FRatioReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    PrintRatios(Reporter);
+    GEngineLoop.Exit();
+    return 0;
+}

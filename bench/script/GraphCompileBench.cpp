@@ -2,7 +2,6 @@
 // lengths in the same run, and prints the ratio of the time per statement of the long graph to the short one
 // (the baseline). Compiling grows linearly with the graph when the ratio stays near 1.
 
-#include "LaunchEngineLoop.h"
 #include "RatioReporter.h"
 #include "Script/GraphCompiler.h"
 #include "UObject/Class.h"
@@ -54,25 +53,15 @@ BENCHMARK(CompilePrints)->Arg(ShortGraph)->Arg(LongGraph)->Unit(benchmark::kMill
 
 int main(int ArgC, char** ArgV)
 {
-    benchmark::Initialize(&ArgC, ArgV);
-    if (GEngineLoop.PreInit(ArgC, ArgV) != 0)
-    {
-        std::fprintf(stderr, "engine start-up failed\n");
-        return 1;
-    }
-    FRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
-
-    const auto PerStatement = [&Reporter](const int64_t Statements) {
-        return Reporter.Time("CompilePrints/" + std::to_string(Statements)) / static_cast<double>(Statements);
-    };
-    const double Baseline = PerStatement(ShortGraph);
-    if (Baseline > 0.0)
-    {
-        std::printf("ratio time per statement, %lld/%lld statements: %.2f\n", static_cast<long long>(LongGraph),
-                    static_cast<long long>(ShortGraph), PerStatement(LongGraph) / Baseline);
-    }
-    GEngineLoop.Exit();
-    return 0;
+    return RunEngineBenchmarks(ArgC, ArgV, [](const FRatioReporter& Reporter) {
+        const auto PerStatement = [&Reporter](const int64_t Statements) {
+            return Reporter.Time("CompilePrints/" + std::to_string(Statements)) / static_cast<double>(Statements);
+        };
+        const double Baseline = PerStatement(ShortGraph);
+        if (Baseline > 0.0)
+        {
+            std::printf("ratio time per statement, %lld/%lld statements: %.2f\n", static_cast<long long>(LongGraph),
+                        static_cast<long long>(ShortGraph), PerStatement(LongGraph) / Baseline);
+        }
+    });
 }
