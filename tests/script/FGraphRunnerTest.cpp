@@ -64,7 +64,11 @@ TEST_F(FGraphRunnerTest, RunFileCannotReadWhatIsNotARegularFile)
 {
     const std::string Fifo = (TempFolder() / "Pipe.graph").string();
     ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
-    for (const std::string& Path : {TempFolder().string(), std::string("/dev/zero"), Fifo, std::string("/proc/self/mem")})
+    // Sparse, so it costs nothing on disk: a size no graph comes near.
+    const std::filesystem::path Huge = WriteFile("Huge.graph", "event Main\nend\n");
+    std::filesystem::resize_file(Huge, (std::uintmax_t(64) << 20) + 1);
+    for (const std::string& Path :
+         {TempFolder().string(), std::string("/dev/zero"), Fifo, std::string("/proc/self/mem"), Huge.string()})
     {
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(FGraphRunner::RunFile(StringFromUTF8(Path)), 2) << Path;
