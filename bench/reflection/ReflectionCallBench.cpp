@@ -8,7 +8,7 @@
 //                     entering the function is spread over the batch; GraphEmptyLoop runs the same loop without the
 //                     statement, and the "statement only" ratio subtracts it.
 
-#include "LaunchEngineLoop.h"
+#include "RatioReporter.h"
 #include "Script/GraphCompiler.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
@@ -19,7 +19,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace
@@ -133,55 +132,19 @@ BENCHMARK(ProcessEvent);
 BENCHMARK(GraphStatement);
 BENCHMARK(GraphEmptyLoop);
 
-/** The console report, plus the time per iteration of each benchmark for the closing ratios. */
-class FRatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        for (const Run& Result : Runs)
-        {
-            // With --benchmark_repetitions the median stands for the benchmark; otherwise its one run does.
-            const bool bMedian = Result.run_type == Run::RT_Aggregate && Result.aggregate_name == "median";
-            if (!Result.error_occurred && (Result.run_type == Run::RT_Iteration || bMedian))
-            {
-                NanosecondsPerIteration[Result.run_name.function_name] =
-                    Result.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                    benchmark::GetTimeUnitMultiplier(Result.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(Runs);
-    }
-
-    std::map<std::string, double> NanosecondsPerIteration;
-};
 } // namespace
 
 int main(int ArgC, char** ArgV)
 {
-    benchmark::Initialize(&ArgC, ArgV);
-    if (GEngineLoop.PreInit(ArgC, ArgV) != 0)
-    {
-        std::fprintf(stderr, "engine start-up failed\n");
-        return 1;
-    }
-    FRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
-
-    const auto& Times = Reporter.NanosecondsPerIteration;
-    const auto Time = [&Times](const char* Name) {
-        const auto Found = Times.find(Name);
-        return Found == Times.end() ? 0.0 : Found->second;
-    };
-    const double Baseline = Time("InlineArithmetic");
-    if (Baseline > 0.0)
-    {
-        std::printf("ratio ProcessEvent/InlineArithmetic (b/a): %.2f\n", Time("ProcessEvent") / Baseline);
-        std::printf("ratio GraphStatement/InlineArithmetic (c/a): %.2f\n", Time("GraphStatement") / Baseline);
-        std::printf("ratio (GraphStatement-GraphEmptyLoop)/InlineArithmetic (statement only): %.2f\n",
-                    (Time("GraphStatement") - Time("GraphEmptyLoop")) / Baseline);
-    }
-    GEngineLoop.Exit();
-    return 0;
+    return RunEngineBenchmarks(ArgC, ArgV, [](const FRatioReporter& Reporter) {
+        const auto Time = [&Reporter](const char* Name) { return Reporter.Time(Name); };
+        const double Baseline = Time("InlineArithmetic");
+        if (Baseline > 0.0)
+        {
+            std::printf("ratio ProcessEvent/InlineArithmetic (b/a): %.2f\n", Time("ProcessEvent") / Baseline);
+            std::printf("ratio GraphStatement/InlineArithmetic (c/a): %.2f\n", Time("GraphStatement") / Baseline);
+            std::printf("ratio (GraphStatement-GraphEmptyLoop)/InlineArithmetic (statement only): %.2f\n",
+                        (Time("GraphStatement") - Time("GraphEmptyLoop")) / Baseline);
+        }
+    });
 }
