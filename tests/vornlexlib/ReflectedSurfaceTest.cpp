@@ -2,6 +2,9 @@
 // parameters (name, C++ type, flags) in order, and every class's natives table.
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
+#include "LoadSoundWaveAsync.h"
+#include "VX_Audio.h"
+#include "VX_IO.h"
 #include "VX_Math.h"
 #include "VornlexLibEx.h"
 
@@ -46,6 +49,16 @@ const std::vector<FFunctionRow>& FunctionRows()
 		 {{"center", "FVector2D", In}, {"radius", "float", In}, {"ReturnValue", "FVector2D", Return}}},
 		{&UVornlexLibEx::StaticClass, "UpdateAnimInstance", StaticNative | FUNC_Public | Callable,
 		 {{"AnimationBlueprint", "UAnimInstance*", In}, {"DeltaTime", "float", In}, {"NeedsValidRootMotion", "bool", In}}},
+		{&UVX_IO::StaticClass, "LoadSoundWaveFromWaveFile", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"FilePath", "FString", In}, {"Success", "bool", Out}, {"ReturnValue", "USoundWave*", Return}}},
+		{&ULoadSoundWaveAsync::StaticClass, "LoadSoundWaveFromWaveFileAsync", StaticNative | FUNC_Private | Callable,
+		 {{"WorldContextObject", "UObject*", In | CPF_ConstParm}, {"FilePath", "FString", In},
+		  {"ReturnValue", "ULoadSoundWaveAsync*", Return}}},
+		{&UVX_Audio::StaticClass, "GetAmplitudeSW", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"SoundWave", "USoundWave*", In}, {"Channel", "int32", In}, {"StartTime", "float", In}, {"TimeLength", "float", In},
+		  {"AmplitudeBuckets", "int32", In}, {"OutAmplitudes", "TArray<float>", Out}}},
+		{&UVX_Audio::StaticClass, "GetSoundWavesFromCue", StaticNative | FUNC_Public | Callable,
+		 {{"cue", "USoundCue*", In}, {"ReturnValue", "TArray<USoundWave*>", Return}}},
 	};
 	return Rows;
 }
@@ -61,6 +74,9 @@ const std::vector<FNativesRow>& NativesRows()
 	static const std::vector<FNativesRow> Rows = {
 		{&UVX_Math::StaticClass, {"GetDirection3D", "GetPointOnCircle", "GetUniformRandomPointInCircle"}},
 		{&UVornlexLibEx::StaticClass, {"UpdateAnimInstance"}},
+		{&UVX_IO::StaticClass, {"LoadSoundWaveFromWaveFile"}},
+		{&ULoadSoundWaveAsync::StaticClass, {"LoadSoundWaveFromWaveFileAsync"}},
+		{&UVX_Audio::StaticClass, {"GetAmplitudeSW", "GetSoundWavesFromCue"}},
 	};
 	return Rows;
 }
@@ -130,7 +146,7 @@ TEST(ReflectedSurfaceTest, NativesTablesListEveryFunctionAlphabetically)
 
 TEST(ReflectedSurfaceTest, FunctionLibrariesDeclareNoProperties)
 {
-	for (UClass* Class : {UVX_Math::StaticClass(), UVornlexLibEx::StaticClass()})
+	for (UClass* Class : {UVX_Math::StaticClass(), UVornlexLibEx::StaticClass(), UVX_IO::StaticClass(), UVX_Audio::StaticClass()})
 	{
 		EXPECT_EQ(Class->ChildProperties, nullptr) << StringToUTF8(Class->GetName());
 	}

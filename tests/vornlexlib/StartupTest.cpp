@@ -99,10 +99,13 @@ TEST(StartupTest, RecordsArriveInInitialisationOrder)
 	const TArray<FString> Expected = {
 		TEXT("Package /Script/brackenfold"),
 		TEXT("Class /Script/brackenfold.UVornlexLibEx"),
+		TEXT("Class /Script/VornlexLib.UCreateProcWait"),
+		TEXT("Class /Script/VornlexLib.ULoadSoundWaveAsync"),
 		TEXT("Package /Script/VornlexLib"),
 		TEXT("Class /Script/VornlexLib.UVX_Audio"),
 		TEXT("Class /Script/VornlexLib.UVX_IO"),
 		TEXT("Class /Script/VornlexLib.UVX_Math"),
+		TEXT("Class /Script/VornlexLib.UVX_System"),
 		TEXT("Class /Script/VornlexLib.UVX_XMLDocument"),
 		TEXT("Enum /Script/VornlexLib.VXXMLError"),
 		TEXT("Class /Script/VornlexLib.UVX_XMLElement"),
