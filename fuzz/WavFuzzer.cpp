@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes as a WAV file through the loader, then measures amplitudes of the loaded wave, and of a wave
 // whose raw data is the bytes themselves, with windows, channels and bucket counts taken from the input. Nothing may
 // crash or read outside the samples, a loaded wave must describe its file, and every bucket must be a mean magnitude.
+#include "FuzzInputFile.h"
 #include "LaunchEngineLoop.h"
 #include "Sound/SoundWave.h"
 #include "UObject/GarbageCollection.h"
@@ -8,8 +9,6 @@
 #include "VX_IO.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -23,8 +22,6 @@ namespace
 {
 constexpr int32 MaxBuckets = 4096;
 constexpr size_t ControlBytes = 32;
-
-std::string InputFile;
 
 void Require(bool bCondition, const char* What)
 {
@@ -81,21 +78,6 @@ void CheckLoadedWave(USoundWave& Wave, const uint8_t* Data, size_t Size)
 	Require(std::isfinite(Wave.Duration) && Wave.Duration >= 0.0f, "duration is not a length of time");
 }
 
-bool WriteInputFile(const uint8_t* Data, size_t Size)
-{
-	FILE* const File = std::fopen(InputFile.c_str(), "wb");
-	if (!File)
-	{
-		return false;
-	}
-	const bool bWritten = Size == 0 || std::fwrite(Data, 1, Size, File) == Size;
-	return std::fclose(File) == 0 && bWritten;
-}
-
-void RemoveInputFile()
-{
-	::unlink(InputFile.c_str());
-}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* ArgC, char*** ArgV)
@@ -105,19 +87,7 @@ extern "C" int LLVMFuzzerInitialize(int* ArgC, char*** ArgV)
 		std::fprintf(stderr, "WavFuzzer: engine boot failed\n");
 		std::abort();
 	}
-	// libFuzzer may leave without running exit handlers, so the file goes where TMPDIR says (fuzz/run.sh points it
-	// into its scratch folder).
-	const char* const TempDir = std::getenv("TMPDIR");
-	std::string Template = std::string(TempDir && *TempDir ? TempDir : "/tmp") + "/VxWavFuzz-XXXXXX";
-	const int File = ::mkstemp(Template.data());
-	if (File < 0)
-	{
-		std::fprintf(stderr, "WavFuzzer: cannot create a temporary file\n");
-		std::abort();
-	}
-	::close(File);
-	InputFile = Template;
-	std::atexit(RemoveInputFile);
+	FuzzInputFile::Create("VxWavFuzz");
 	return 0;
 }
 
@@ -130,10 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	FuzzedDataProvider Provider(Data + FileSize, ControlSize);
 	const int32 RawChannels = Provider.ConsumeIntegralInRange<int32>(-1, 8);
 
-	if (WriteInputFile(Data, FileSize))
+	if (FuzzInputFile::Write(Data, FileSize))
 	{
 		bool bSuccess = false;
-		USoundWave* const Loaded = UVX_IO::LoadSoundWaveFromWaveFile(StringFromUTF8(InputFile), bSuccess);
+		USoundWave* const Loaded = UVX_IO::LoadSoundWaveFromWaveFile(StringFromUTF8(FuzzInputFile::Path()), bSuccess);
 		Require(bSuccess == (Loaded != nullptr), "success flag disagrees with the result");
 		if (Loaded)
 		{

@@ -3,7 +3,7 @@
 //   b/a  LoadSoundWaveFromWaveFile of a 100 MB file  vs  reading it and copying it twice      (target <= 1.2)
 //   d/c  GetAmplitudeSW over 10 min of 48 kHz stereo vs  a plain read of the same samples     (target <= 2)
 //   f/e  GetSoundWavesFromCue per node, 100k nodes   vs  per node, 10k nodes                  (target <= 1.5)
-#include "LaunchEngineLoop.h"
+#include "BenchSetup.h"
 #include "MedianRatioReporter.h"
 #include "Sound/SoundCue.h"
 #include "Sound/SoundNode.h"
@@ -15,7 +15,6 @@
 #include "VX_IO.h"
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -209,38 +208,16 @@ VX_AUDIO_BENCHMARK(BM_E_CueWalk)->Arg(SmallCueNodes)->Arg(LargeCueNodes);
 
 int main(int ArgC, char** ArgV)
 {
-	// Freed memory stays in the process: otherwise each iteration pays the kernel for fresh pages of its 100 MB
-	// buffers, by amounts that depend on what ran before.
-	mallopt(M_MMAP_THRESHOLD, 512 * 1024 * 1024);
-	mallopt(M_TRIM_THRESHOLD, 1 << 30);
-
-	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
-	char Interleave[] = "--benchmark_enable_random_interleaving=true";
-	Arguments.insert(Arguments.begin() + 1, Interleave);
-	int32 ArgumentCount = static_cast<int32>(Arguments.size());
-	benchmark::Initialize(&ArgumentCount, Arguments.data());
-	if (GEngineLoop.PreInit(TEXT("-nothreadpool")) != 0)
+	// Blocks up to 512 MB from the heap: the 100 MB buffers of every iteration reuse the same pages.
+	if (!BenchSetup::Initialize(ArgC, ArgV, 512 * 1024 * 1024))
 	{
-		std::fprintf(stderr, "engine boot failed\n");
 		return 1;
 	}
-
-	char PathTemplate[] = "/tmp/VxAudioBench-XXXXXX";
-	const int File = ::mkstemp(PathTemplate);
-	if (File < 0)
-	{
-		std::fprintf(stderr, "cannot create a temporary file\n");
-		return 1;
-	}
-	WavePath = PathTemplate;
 	{
 		const std::vector<uint8> Image = MakeWaveImage(44100, LoadFileBytes);
-		const bool bWritten = ::write(File, Image.data(), Image.size()) == static_cast<ssize_t>(Image.size());
-		::close(File);
-		if (!bWritten)
+		WavePath = BenchSetup::WriteTemporaryFile("VxAudioBench", Image.data(), Image.size());
+		if (WavePath.empty())
 		{
-			std::fprintf(stderr, "cannot write the load file\n");
-			::unlink(PathTemplate);
 			return 1;
 		}
 	}
@@ -258,7 +235,7 @@ int main(int ArgC, char** ArgV)
 
 	FMedianRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
-	::unlink(PathTemplate);
+	::unlink(WavePath.c_str());
 
 	std::printf("\nratios of medians (same run):\n");
 	Reporter.PrintRatio("b/a  LoadSoundWaveFromWaveFile vs read + two copies", "BM_B_LoadSoundWave",
