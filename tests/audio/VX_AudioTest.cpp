@@ -24,7 +24,11 @@ protected:
 		USoundWave* const Wave = NewObject<USoundWave>();
 		Wave->NumChannels = NumChannels;
 		Wave->RawData.Lock(LOCK_READ_WRITE);
-		std::memcpy(Wave->RawData.Realloc(static_cast<int64>(Image.size())), Image.data(), Image.size());
+		void* const Raw = Wave->RawData.Realloc(static_cast<int64>(Image.size()));
+		if (!Image.empty())
+		{
+			std::memcpy(Raw, Image.data(), Image.size());
+		}
 		Wave->RawData.Unlock();
 		Kept.emplace_back(Wave);
 		return Wave;
