@@ -99,8 +99,10 @@ TEST(StartupTest, RecordsArriveInInitialisationOrder)
 	const TArray<FString> Expected = {
 		TEXT("Package /Script/brackenfold"),
 		TEXT("Class /Script/brackenfold.UVornlexLibEx"),
+		TEXT("Class /Script/VornlexLib.UCreateProcWait"),
 		TEXT("Package /Script/VornlexLib"),
 		TEXT("Class /Script/VornlexLib.UVX_Math"),
+		TEXT("Class /Script/VornlexLib.UVX_System"),
 		TEXT("Class /Script/VornlexLib.UVX_XMLDocument"),
 		TEXT("Enum /Script/VornlexLib.VXXMLError"),
 		TEXT("Class /Script/VornlexLib.UVX_XMLElement"),
