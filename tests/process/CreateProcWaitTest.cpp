@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -296,4 +297,24 @@ TEST(CreateProcWaitExitTest, GameExitIsNotHeldUpByAProcessThatNeverEnds)
 	ASSERT_TRUE(FPlatformProcess::PlatformWaitForProcess(Game));
 	// The game has ended; its child still reads the pipe until it is let go.
 	EXPECT_TRUE(Pipe.TryRelease());
+}
+
+TEST(CreateProcWaitExampleTest, ExampleGraphReportsBothPins)
+{
+	const std::string Command = std::string("'") + VX_GAME_EXECUTABLE + "' '" + VX_EXAMPLES_DIR + "/process/Process.graph' 2>&1";
+	FILE* const Pipe = popen(Command.c_str(), "r");
+	ASSERT_NE(Pipe, nullptr);
+	std::string Output;
+	char Buffer[4096];
+	size_t Read = 0;
+	while ((Read = fread(Buffer, 1, sizeof(Buffer), Pipe)) > 0)
+	{
+		Output.append(Buffer, Read);
+	}
+	EXPECT_EQ(pclose(Pipe), 0) << Output;
+	for (const char* Expected : {"CreateProcess started true", "hello from a child; $(not a shell)",
+	                             "process completed true", "process launch failed"})
+	{
+		EXPECT_NE(Output.find(Expected), std::string::npos) << Expected << "\n" << Output;
+	}
 }
