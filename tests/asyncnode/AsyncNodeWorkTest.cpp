@@ -144,11 +144,23 @@ TEST_F(FAsyncNodeWorkTest, SecondActivateWhileTheJobRunsIsIgnoredAndAfterTheRepo
 	EXPECT_EQ(Control.NumJobsStarted, 1);
 	EXPECT_EQ(Control.NumSucceeded, 1);
 
+	// Right after the broadcast, as a pin handler would.
 	Node->Activate();
 	Control.WaitForWorkItemsFreed(2);
 	RunGameThreadTasks();
 	EXPECT_EQ(Control.NumJobsStarted, 2);
 	EXPECT_EQ(Control.NumSucceeded, 2);
+}
+
+TEST_F(FAsyncNodeWorkTest, ActivateIsIgnoredUntilTheReportIsBroadcast)
+{
+	const TStrongObjectPtr<UTestAsyncNode> Node(UTestAsyncNode::Make(Control, 3));
+	Node->Activate();
+	Control.WaitForWorkItemsFreed(1);
+	Node->Activate();
+	EXPECT_EQ(RunGameThreadTasks(), 1);
+	EXPECT_EQ(Control.NumJobsStarted, 1);
+	EXPECT_EQ(Control.NumSucceeded, 1);
 }
 
 TEST_F(FAsyncNodeWorkTest, WeakObjectBindingAnswersTheDelegateQueries)

@@ -74,11 +74,11 @@ void UTestAsyncNode::HandleJobDone(int32 InValue, bool bSucceeded)
 		Control->Changed.notify_all();
 	}
 	PostToGameThread<&UTestAsyncNode::BroadcastJobResult>(this);
-	JobGate.End();
 }
 
 void UTestAsyncNode::BroadcastJobResult()
 {
+	JobGate.End();
 	std::lock_guard Lock(Control->Mutex);
 	(bResultSucceeded ? Control->NumSucceeded : Control->NumFailed) += 1;
 	Control->LastValue = ResultValue;

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -119,4 +121,71 @@ inline void WaitUntilNoZombieChildren()
 		FPlatformProcess::Sleep(0.001f);
 	}
 }
+/** Children of this process in any state. */
+inline int CountChildren()
+{
+	int Count = 0;
+	const long Self = getpid();
+	if (DIR* const Dir = opendir("/proc"))
+	{
+		while (const dirent* const Entry = readdir(Dir))
+		{
+			const long Pid = std::atol(Entry->d_name);
+			if (Pid > 0)
+			{
+				const FProcStat Stat = ReadProcStat(Pid);
+				Count += Stat.Exists && Stat.Parent == Self;
+			}
+		}
+		closedir(Dir);
+	}
+	return Count;
+}
+
+/** Blocks until this process has no children left, ended or running. */
+inline void WaitUntilNoChildren()
+{
+	while (CountChildren() != 0)
+	{
+		FPlatformProcess::Sleep(0.001f);
+	}
+}
+
+/**
+ * A named pipe in a temporary folder: `/bin/cat <Path>` started on it runs until Release, which ends it without a
+ * signal (cat reads the end of the pipe and exits).
+ */
+class FHoldingPipe
+{
+public:
+	FHoldingPipe() : Path(Dir.Path + "/hold") { mkfifo(Path.c_str(), 0600); }
+
+	/**
+	 * Ends the reader if one has the pipe open (or is opening it) now: opening the writing end and closing it again
+	 * hands the reader the end of the pipe. False when there was no reader.
+	 */
+	bool TryRelease() const
+	{
+		const int Descriptor = open(Path.c_str(), O_WRONLY | O_NONBLOCK);
+		if (Descriptor < 0)
+		{
+			return false;
+		}
+		close(Descriptor);
+		return true;
+	}
+
+	/** Waits until a reader has come, then ends it. */
+	void Release() const
+	{
+		while (!TryRelease())
+		{
+			FPlatformProcess::Sleep(0.001f);
+		}
+	}
+
+	FTempDir Dir;
+	std::string Path;
+};
+
 } // namespace ProcessTest

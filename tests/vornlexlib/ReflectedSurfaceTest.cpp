@@ -2,10 +2,14 @@
 // parameters (name, C++ type, flags) in order, and every class's natives table.
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
+#include "CreateProcWait.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
 #include "LoadSoundWaveAsync.h"
 #include "VX_Audio.h"
 #include "VX_IO.h"
 #include "VX_Math.h"
+#include "VX_System.h"
 #include "VornlexLibEx.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +53,14 @@ const std::vector<FFunctionRow>& FunctionRows()
 		 {{"center", "FVector2D", In}, {"radius", "float", In}, {"ReturnValue", "FVector2D", Return}}},
 		{&UVornlexLibEx::StaticClass, "UpdateAnimInstance", StaticNative | FUNC_Public | Callable,
 		 {{"AnimationBlueprint", "UAnimInstance*", In}, {"DeltaTime", "float", In}, {"NeedsValidRootMotion", "bool", In}}},
+		{&UVX_System::StaticClass, "CreateProcess", StaticNative | FUNC_Private | Callable | FUNC_HasOutParms,
+		 {{"ProcessID", "int32", Out}, {"Result", "bool", Out}, {"URL", "FString", In}, {"Params", "FString", In},
+		  {"LaunchDetached", "bool", In}, {"LaunchHidden", "bool", In}, {"LaunchReallyHidden", "bool", In},
+		  {"Priority", "int32", In}, {"OptionalWorkingDir", "FString", In}}},
+		{&UCreateProcWait::StaticClass, "CreateProcWait", StaticNative | FUNC_Private | Callable,
+		 {{"WorldContextObject", "UObject*", In | CPF_ConstParm}, {"FilePath", "FString", In}, {"Params", "FString", In},
+		  {"LaunchDetached", "bool", In}, {"LaunchHidden", "bool", In}, {"LaunchReallyHidden", "bool", In},
+		  {"Priority", "int32", In}, {"OptionalWorkingDir", "FString", In}, {"ReturnValue", "UCreateProcWait*", Return}}},
 		{&UVX_IO::StaticClass, "LoadSoundWaveFromWaveFile", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
 		 {{"FilePath", "FString", In}, {"Success", "bool", Out}, {"ReturnValue", "USoundWave*", Return}}},
 		{&ULoadSoundWaveAsync::StaticClass, "LoadSoundWaveFromWaveFileAsync", StaticNative | FUNC_Private | Callable,
@@ -74,6 +86,8 @@ const std::vector<FNativesRow>& NativesRows()
 	static const std::vector<FNativesRow> Rows = {
 		{&UVX_Math::StaticClass, {"GetDirection3D", "GetPointOnCircle", "GetUniformRandomPointInCircle"}},
 		{&UVornlexLibEx::StaticClass, {"UpdateAnimInstance"}},
+		{&UVX_System::StaticClass, {"CreateProcess"}},
+		{&UCreateProcWait::StaticClass, {"CreateProcWait"}},
 		{&UVX_IO::StaticClass, {"LoadSoundWaveFromWaveFile"}},
 		{&ULoadSoundWaveAsync::StaticClass, {"LoadSoundWaveFromWaveFileAsync"}},
 		{&UVX_Audio::StaticClass, {"GetAmplitudeSW", "GetSoundWavesFromCue"}},
@@ -149,5 +163,87 @@ TEST(ReflectedSurfaceTest, FunctionLibrariesDeclareNoProperties)
 	for (UClass* Class : {UVX_Math::StaticClass(), UVornlexLibEx::StaticClass(), UVX_IO::StaticClass(), UVX_Audio::StaticClass()})
 	{
 		EXPECT_EQ(Class->ChildProperties, nullptr) << StringToUTF8(Class->GetName());
+	}
+}
+
+namespace
+{
+struct FSignatureRow
+{
+	const TCHAR* Name;
+	std::vector<FParamRow> Params;
+};
+
+const std::vector<FSignatureRow>& SignatureRows()
+{
+	static const std::vector<FSignatureRow> Rows = {
+		{TEXT("CreateProcWaitFailedOutputPin__DelegateSignature"), {}},
+		{TEXT("CreateProcWaitOutputPin__DelegateSignature"), {{"success", "bool", In}}},
+	};
+	return Rows;
+}
+
+struct FDelegatePropertyRow
+{
+	UClass* (*Class)();
+	std::vector<std::pair<const char*, const TCHAR*>> Properties;
+};
+
+const std::vector<FDelegatePropertyRow>& DelegatePropertyRows()
+{
+	static const std::vector<FDelegatePropertyRow> Rows = {
+		{&UCreateProcWait::StaticClass,
+		 {{"ProcessCompleted", TEXT("CreateProcWaitOutputPin__DelegateSignature")},
+		  {"ProcessLaunchFailed", TEXT("CreateProcWaitFailedOutputPin__DelegateSignature")}}},
+	};
+	return Rows;
+}
+} // namespace
+
+TEST(ReflectedSurfaceTest, DelegateSignaturesArePublicMulticastFunctionsOfThePackage)
+{
+	UPackage* const Package = FindPackage(TEXT("/Script/VornlexLib"));
+	ASSERT_NE(Package, nullptr);
+	for (const FSignatureRow& Row : SignatureRows())
+	{
+		SCOPED_TRACE(StringToUTF8(FString(Row.Name)));
+		UFunction* const Signature = FindObject<UFunction>(Package, Row.Name);
+		ASSERT_NE(Signature, nullptr);
+		EXPECT_EQ(Signature->FunctionFlags, FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate);
+		const TArray<FProperty*> Params = ParametersOf(Signature);
+		ASSERT_EQ(Params.Num(), static_cast<int32>(Row.Params.size()));
+		for (int32 Index = 0; Index < Params.Num(); ++Index)
+		{
+			EXPECT_TRUE(Params[Index]->GetName().Equals(FString(Row.Params[Index].Name), ESearchCase::CaseSensitive));
+			EXPECT_EQ(Params[Index]->GetCPPType(), FString(Row.Params[Index].CppType));
+			EXPECT_EQ(Params[Index]->PropertyFlags, Row.Params[Index].Flags);
+		}
+	}
+}
+
+TEST(ReflectedSurfaceTest, NodesCarryTheirPinsAsAssignableDelegatesInOrder)
+{
+	for (const FDelegatePropertyRow& Row : DelegatePropertyRows())
+	{
+		UClass* const Class = Row.Class();
+		SCOPED_TRACE(StringToUTF8(Class->GetName()));
+		EXPECT_EQ(Class->GetSuperClass(), UBlueprintAsyncActionBase::StaticClass());
+		EXPECT_EQ(Class->ClassFlags & ~CLASS_Constructed,
+		          CLASS_Native | CLASS_RequiredAPI | CLASS_MatchedSerializers | CLASS_HasInstancedReference);
+		std::vector<FProperty*> Properties;
+		for (FProperty* Property = Class->ChildProperties; Property; Property = static_cast<FProperty*>(Property->Next))
+		{
+			Properties.push_back(Property);
+		}
+		ASSERT_EQ(Properties.size(), Row.Properties.size());
+		for (size_t Index = 0; Index < Properties.size(); ++Index)
+		{
+			const auto* const Delegate = CastField<FMulticastInlineDelegateProperty>(Properties[Index]);
+			ASSERT_NE(Delegate, nullptr);
+			EXPECT_EQ(Delegate->GetName(), FString(Row.Properties[Index].first));
+			EXPECT_EQ(Delegate->PropertyFlags, CPF_BlueprintAssignable | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic);
+			ASSERT_NE(Delegate->SignatureFunction, nullptr);
+			EXPECT_EQ(Delegate->SignatureFunction->GetName(), FString(Row.Properties[Index].second));
+		}
 	}
 }

@@ -42,10 +42,13 @@
  *   {
  *       CompletionDelegate.Unbind();
  *       Result = Thing; bResult = bOk;
- *       PostToGameThread<&UMyNode::BroadcastResult>(this);                    // holds the node weakly
- *       JobGate.End();                                    // last: Activate may start a new job from here on
+ *       PostToGameThread<&UMyNode::BroadcastResult>(this);                    // holds the node weakly; last step
  *   }
- *   void UMyNode::BroadcastResult() { bResult ? Succeeded.Broadcast(Result) : Failed.Broadcast(); }  // game thread
+ *   void UMyNode::BroadcastResult()                                          // game thread
+ *   {
+ *       JobGate.End();                 // first: a pin handler may Activate again, and the results are read here
+ *       bResult ? Succeeded.Broadcast(Result) : Failed.Broadcast();
+ *   }
  *
  * Guarantees: the job runs exactly once, also when the pool abandons the item at its shutdown; the handler runs only
  * when the node still exists, and the collector cannot destroy the node from the weak check until the handler

@@ -63,11 +63,12 @@ void UCreateProcWait::HandleProcessFinished(bool bCreated)
 	CompletionDelegate.Unbind();
 	ProcessResult = bCreated;
 	PostToGameThread<&UCreateProcWait::BroadcastProcessResult>(this);
-	JobGate.End();
 }
 
 void UCreateProcWait::BroadcastProcessResult()
 {
+	// Released before the broadcast so that a pin's handler can start the process again.
+	JobGate.End();
 	if (ProcessResult)
 	{
 		ProcessCompleted.Broadcast(true);

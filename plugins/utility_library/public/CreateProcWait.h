@@ -37,7 +37,7 @@ public:
 
 	/**
 	 * Starts the process on the global pool (with no pool: right here, returning once it has exited). Ignored while
-	 * the previous job of this node still runs; once the node has reported, starts the process again.
+	 * the previous start of this node has not yet fired its pin; from the pin's handler on, starts the process again.
 	 */
 	void Activate() override;
 

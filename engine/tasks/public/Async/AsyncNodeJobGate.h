@@ -3,8 +3,9 @@
 #include <atomic>
 
 /**
- * Whether a node's job runs: Activate claims it on the game thread, the handler releases it as its last step on the
- * job's thread. Keeps a second Activate from meeting the running job's handler on the completion delegate.
+ * Whether a node's job is out: Activate claims it on the game thread, and the game-thread task that broadcasts the
+ * outcome releases it before it broadcasts, so a pin handler may start the next job. Keeps a second Activate from
+ * meeting the running job's handler on the completion delegate and from overwriting results not yet broadcast.
  */
 class FAsyncNodeJobGate
 {
@@ -16,7 +17,7 @@ public:
 		return bRunning.compare_exchange_strong(bExpected, true, std::memory_order_acq_rel);
 	}
 
-	/** Ends the job; every write before it is seen by the TryBegin that follows. */
+	/** Ends the job (on the game thread, like TryBegin). */
 	void End()
 	{
 		bRunning.store(false, std::memory_order_release);
