@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite: the regular build, a bounded fuzzing run and the
-# AddressSanitizer build of the tests.
+# Builds everything and runs the whole test suite: the regular build, a bounded fuzzing run, the
+# AddressSanitizer build of the tests and a ThreadSanitizer build of the threaded tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -20,3 +20,17 @@ fi
 echo "== build and test under AddressSanitizer"
 bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=address,undefined -DVX_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+
+echo "== threaded tests under ThreadSanitizer"
+# Objects and the collector, tasks and the pool, the asynchronous nodes, the process services and WAV loading: only
+# these binaries are built, and each run is bounded.
+tsan_dir="$root/build-tsan"
+tsan_tests=(tests/object/ObjectTests tests/runtime/RuntimeTests tests/asyncnode/AsyncNodeTests
+            tests/process/PlatformProcessTests tests/process/ProcessNodeTests tests/audio/AudioTests)
+cmake -S "$root" -B "$tsan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_SANITIZE=thread -DVX_BUILD_BENCH=OFF \
+  >/dev/null
+cmake --build "$tsan_dir" --target QuillmarshGame $(for test in "${tsan_tests[@]}"; do basename "$test"; done)
+for test in "${tsan_tests[@]}"; do
+  (cd "$(dirname "$tsan_dir/$test")" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    timeout 900 "./$(basename "$test")")
+done

@@ -3,6 +3,11 @@
 #include "HTTPRequestAsync.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
+#include "CreateProcWait.h"
+#include "LoadSoundWaveAsync.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+#include "VX_Audio.h"
 #include "VX_Blueprints.h"
 #include "VX_IO.h"
 #include "VX_Math.h"
@@ -118,6 +123,24 @@ const std::vector<FFunctionRow>& FunctionRows()
 		{&UHTTPRequestAsync::StaticClass, "HTTPRequestAsync", StaticNative | FUNC_Public | Callable,
 		 {{"WorldContextObject", "UObject*", In}, {"URL", "FString", In}, {"ContentType", "FString", In}, {"Verb", "FString", In},
 		  {"ReturnValue", "UHTTPRequestAsync*", Return}}},
+		{&UVX_System::StaticClass, "CreateProcess", StaticNative | FUNC_Private | Callable | FUNC_HasOutParms,
+		 {{"ProcessID", "int32", Out}, {"Result", "bool", Out}, {"URL", "FString", In}, {"Params", "FString", In},
+		  {"LaunchDetached", "bool", In}, {"LaunchHidden", "bool", In}, {"LaunchReallyHidden", "bool", In},
+		  {"Priority", "int32", In}, {"OptionalWorkingDir", "FString", In}}},
+		{&UCreateProcWait::StaticClass, "CreateProcWait", StaticNative | FUNC_Private | Callable,
+		 {{"WorldContextObject", "UObject*", In | CPF_ConstParm}, {"FilePath", "FString", In}, {"Params", "FString", In},
+		  {"LaunchDetached", "bool", In}, {"LaunchHidden", "bool", In}, {"LaunchReallyHidden", "bool", In},
+		  {"Priority", "int32", In}, {"OptionalWorkingDir", "FString", In}, {"ReturnValue", "UCreateProcWait*", Return}}},
+		{&UVX_IO::StaticClass, "LoadSoundWaveFromWaveFile", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"FilePath", "FString", In}, {"Success", "bool", Out}, {"ReturnValue", "USoundWave*", Return}}},
+		{&ULoadSoundWaveAsync::StaticClass, "LoadSoundWaveFromWaveFileAsync", StaticNative | FUNC_Private | Callable,
+		 {{"WorldContextObject", "UObject*", In | CPF_ConstParm}, {"FilePath", "FString", In},
+		  {"ReturnValue", "ULoadSoundWaveAsync*", Return}}},
+		{&UVX_Audio::StaticClass, "GetAmplitudeSW", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"SoundWave", "USoundWave*", In}, {"Channel", "int32", In}, {"StartTime", "float", In}, {"TimeLength", "float", In},
+		  {"AmplitudeBuckets", "int32", In}, {"OutAmplitudes", "TArray<float>", Out}}},
+		{&UVX_Audio::StaticClass, "GetSoundWavesFromCue", StaticNative | FUNC_Public | Callable,
+		 {{"cue", "USoundCue*", In}, {"ReturnValue", "TArray<USoundWave*>", Return}}},
 	};
 	return Rows;
 }
@@ -133,7 +156,8 @@ const std::vector<FNativesRow>& NativesRows()
 	static const std::vector<FNativesRow> Rows = {
 		{&UVX_Math::StaticClass, {"GetDirection3D", "GetPointOnCircle", "GetUniformRandomPointInCircle"}},
 		{&UVornlexLibEx::StaticClass, {"UpdateAnimInstance"}},
-		{&UVX_System::StaticClass, {"MaximizeWindow", "MinimizeWindow", "SwitchOnBuildConfig", "SwitchOnPlatform"}},
+		{&UVX_System::StaticClass,
+		 {"CreateProcess", "MaximizeWindow", "MinimizeWindow", "SwitchOnBuildConfig", "SwitchOnPlatform"}},
 		{&UVX_Network::StaticClass, {"GetIPAddress", "GetNetworkMode"}},
 		{&UVX_VR::StaticClass, {"IsHMDWorn"}},
 		{&UVX_Blueprints::StaticClass, {"SetPauser", "SetPlayerPause", "UpdateClientWorldSettings"}},
@@ -142,9 +166,12 @@ const std::vector<FNativesRow>& NativesRows()
 		{&UVX_XMLNode::StaticClass, {"GetFirstChild", "GetLastChild", "GetNextSibling", "GetPreviousSibling"}},
 		{&UVX_IO::StaticClass,
 		 {"CreateDirectory", "DeleteDirectory", "GetApplicationPath", "GetConfigFileValue", "GetConfigPath",
-		  "GetFileContentsAsString", "OpenDirectoryDialog", "OpenFileDialog", "SetConfigFileValue",
-		  "WriteFileContentAsString"}},
+		  "GetFileContentsAsString", "LoadSoundWaveFromWaveFile", "OpenDirectoryDialog", "OpenFileDialog",
+		  "SetConfigFileValue", "WriteFileContentAsString"}},
 		{&UHTTPRequestAsync::StaticClass, {"HTTPRequestAsync"}},
+		{&UCreateProcWait::StaticClass, {"CreateProcWait"}},
+		{&ULoadSoundWaveAsync::StaticClass, {"LoadSoundWaveFromWaveFileAsync"}},
+		{&UVX_Audio::StaticClass, {"GetAmplitudeSW", "GetSoundWavesFromCue"}},
 	};
 	return Rows;
 }
@@ -265,7 +292,7 @@ TEST(ReflectedSurfaceTest, FunctionLibrariesDeclareNoProperties)
 {
 	for (UClass* Class : {UVX_Math::StaticClass(), UVornlexLibEx::StaticClass(), UVX_System::StaticClass(),
 	                      UVX_Network::StaticClass(), UVX_VR::StaticClass(), UVX_Blueprints::StaticClass(),
-	                      UVX_IO::StaticClass()})
+	                      UVX_IO::StaticClass(), UVX_Audio::StaticClass()})
 	{
 		EXPECT_EQ(Class->ChildProperties, nullptr) << StringToUTF8(Class->GetName());
 	}
@@ -296,6 +323,88 @@ TEST(ReflectedSurfaceTest, ClassPropertiesHaveTheirTypesFlagsAndInnerNames)
 				ExpectedInner.emplace_back(Name);
 			}
 			EXPECT_EQ(InnerNamesOf(Own[Index]), ExpectedInner);
+		}
+	}
+}
+
+namespace
+{
+struct FSignatureRow
+{
+	const TCHAR* Name;
+	std::vector<FParamRow> Params;
+};
+
+const std::vector<FSignatureRow>& SignatureRows()
+{
+	static const std::vector<FSignatureRow> Rows = {
+		{TEXT("CreateProcWaitFailedOutputPin__DelegateSignature"), {}},
+		{TEXT("CreateProcWaitOutputPin__DelegateSignature"), {{"success", "bool", In}}},
+	};
+	return Rows;
+}
+
+struct FDelegatePropertyRow
+{
+	UClass* (*Class)();
+	std::vector<std::pair<const char*, const TCHAR*>> Properties;
+};
+
+const std::vector<FDelegatePropertyRow>& DelegatePropertyRows()
+{
+	static const std::vector<FDelegatePropertyRow> Rows = {
+		{&UCreateProcWait::StaticClass,
+		 {{"ProcessCompleted", TEXT("CreateProcWaitOutputPin__DelegateSignature")},
+		  {"ProcessLaunchFailed", TEXT("CreateProcWaitFailedOutputPin__DelegateSignature")}}},
+	};
+	return Rows;
+}
+} // namespace
+
+TEST(ReflectedSurfaceTest, DelegateSignaturesArePublicMulticastFunctionsOfThePackage)
+{
+	UPackage* const Package = FindPackage(TEXT("/Script/VornlexLib"));
+	ASSERT_NE(Package, nullptr);
+	for (const FSignatureRow& Row : SignatureRows())
+	{
+		SCOPED_TRACE(StringToUTF8(FString(Row.Name)));
+		UFunction* const Signature = FindObject<UFunction>(Package, Row.Name);
+		ASSERT_NE(Signature, nullptr);
+		EXPECT_EQ(Signature->FunctionFlags, FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate);
+		const TArray<FProperty*> Params = ParametersOf(Signature);
+		ASSERT_EQ(Params.Num(), static_cast<int32>(Row.Params.size()));
+		for (int32 Index = 0; Index < Params.Num(); ++Index)
+		{
+			EXPECT_TRUE(Params[Index]->GetName().Equals(FString(Row.Params[Index].Name), ESearchCase::CaseSensitive));
+			EXPECT_EQ(Params[Index]->GetCPPType(), FString(Row.Params[Index].CppType));
+			EXPECT_EQ(Params[Index]->PropertyFlags, Row.Params[Index].Flags);
+		}
+	}
+}
+
+TEST(ReflectedSurfaceTest, NodesCarryTheirPinsAsAssignableDelegatesInOrder)
+{
+	for (const FDelegatePropertyRow& Row : DelegatePropertyRows())
+	{
+		UClass* const Class = Row.Class();
+		SCOPED_TRACE(StringToUTF8(Class->GetName()));
+		EXPECT_EQ(Class->GetSuperClass(), UBlueprintAsyncActionBase::StaticClass());
+		EXPECT_EQ(Class->ClassFlags & ~CLASS_Constructed,
+		          CLASS_Native | CLASS_RequiredAPI | CLASS_MatchedSerializers | CLASS_HasInstancedReference);
+		std::vector<FProperty*> Properties;
+		for (FProperty* Property = Class->ChildProperties; Property; Property = static_cast<FProperty*>(Property->Next))
+		{
+			Properties.push_back(Property);
+		}
+		ASSERT_EQ(Properties.size(), Row.Properties.size());
+		for (size_t Index = 0; Index < Properties.size(); ++Index)
+		{
+			const auto* const Delegate = CastField<FMulticastInlineDelegateProperty>(Properties[Index]);
+			ASSERT_NE(Delegate, nullptr);
+			EXPECT_EQ(Delegate->GetName(), FString(Row.Properties[Index].first));
+			EXPECT_EQ(Delegate->PropertyFlags, CPF_BlueprintAssignable | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic);
+			ASSERT_NE(Delegate->SignatureFunction, nullptr);
+			EXPECT_EQ(Delegate->SignatureFunction->GetName(), FString(Row.Properties[Index].second));
 		}
 	}
 }

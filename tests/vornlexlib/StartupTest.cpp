@@ -109,8 +109,11 @@ TEST(StartupTest, RecordsArriveInInitialisationOrder)
 	const TArray<FString> Expected = {
 		TEXT("Package /Script/brackenfold"),
 		TEXT("Class /Script/brackenfold.UVornlexLibEx"),
+		TEXT("Class /Script/VornlexLib.UCreateProcWait"),
 		TEXT("Class /Script/VornlexLib.UHTTPRequestAsync"),
+		TEXT("Class /Script/VornlexLib.ULoadSoundWaveAsync"),
 		TEXT("Package /Script/VornlexLib"),
+		TEXT("Class /Script/VornlexLib.UVX_Audio"),
 		TEXT("Class /Script/VornlexLib.UVX_Blueprints"),
 		TEXT("Class /Script/VornlexLib.UVX_IO"),
 		TEXT("Class /Script/VornlexLib.UVX_Math"),

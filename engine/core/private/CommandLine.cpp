@@ -95,3 +95,44 @@ FString FCommandLine::BuildFromArgV(int32 ArgC, char** ArgV)
     }
     return Result;
 }
+
+TArray<FString> FCommandLine::SplitArguments(const TCHAR* Params)
+{
+    TArray<FString> Arguments;
+    FString Current;
+    bool bInArgument = false;
+    bool bInQuotes = false;
+    for (const TCHAR* Ch = Params ? Params : TEXT(""); *Ch; ++Ch)
+    {
+        if (*Ch == '\\' && Ch[1] == '"')
+        {
+            Current.AppendChar('"');
+            bInArgument = true;
+            ++Ch;
+        }
+        else if (*Ch == '"')
+        {
+            bInQuotes = !bInQuotes;
+            bInArgument = true;
+        }
+        else if (!bInQuotes && FChar::IsWhitespace(*Ch))
+        {
+            if (bInArgument)
+            {
+                Arguments.Add(std::move(Current));
+                Current = FString();
+                bInArgument = false;
+            }
+        }
+        else
+        {
+            Current.AppendChar(*Ch);
+            bInArgument = true;
+        }
+    }
+    if (bInArgument)
+    {
+        Arguments.Add(std::move(Current));
+    }
+    return Arguments;
+}

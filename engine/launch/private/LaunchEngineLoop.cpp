@@ -13,6 +13,7 @@
 #include "GenericPlatform/GenericWindow.h"
 #include "Engine/World.h"
 #include "HAL/PlatformMisc.h"
+#include "HAL/PlatformProcess.h"
 #include "HAL/PlatformTLS.h"
 #include "HAL/PlatformTime.h"
 #include "Logging/LogMacros.h"
@@ -57,6 +58,7 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 
 	std::srand(FParse::Param(Cmd, TEXT("FixedSeed")) ? 0u : static_cast<unsigned>(std::time(nullptr)));
 
+	FPlatformProcess::ResumeProcessWaits();
 	if (!FParse::Param(Cmd, TEXT("nothreadpool")))
 	{
 		GThreadPool = FQueuedThreadPool::Allocate();
@@ -113,6 +115,8 @@ void FEngineLoop::Exit()
 	}
 	FModuleManager::Get().UnloadModulesAtShutdown();
 
+	// Workers waiting for children that never end would hold up the pool's shutdown; the children keep running.
+	FPlatformProcess::CancelProcessWaits();
 	if (GThreadPool)
 	{
 		GThreadPool->Destroy();

@@ -24,13 +24,22 @@ enum class EBuildConfigExecPins : uint8
 	Shipping,
 };
 
-/** The game window and the build the game runs as, for Blueprint graphs. */
+/** System services for Blueprint graphs: launching external processes, the game window and the build it runs as. */
 UCLASS()
 class VORNLEXLIB_API UVX_System : public UObject
 {
 	GENERATED_BODY()
 
 private:
+	/**
+	 * Starts URL with Params (split into arguments as a command line is quoted; no shell sees them) in
+	 * OptionalWorkingDir (empty: the game's), and returns at once: Result tells whether the process was created,
+	 * ProcessID is its id (0 when it was not). Nothing waits for the process or keeps anything of it.
+	 */
+	UFUNCTION(BlueprintCallable)
+	static void CreateProcess(int32& ProcessID, bool& Result, FString URL, FString Params, bool LaunchDetached,
+							  bool LaunchHidden, bool LaunchReallyHidden, int32 Priority, FString OptionalWorkingDir);
+
 	/**
 	 * Maximises the window that shows WorldContextObject's world, at once or, for a window not yet shown, when it is
 	 * first shown. Does nothing without a context object, a game viewport for its world, a live window or a native

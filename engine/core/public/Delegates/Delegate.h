@@ -32,14 +32,18 @@ public:
 
     TDelegate() = default;
     TDelegate(std::nullptr_t) {}
-    TDelegate(const TDelegate& Other) : Binding(Other.Binding ? Other.Binding->Clone() : nullptr) {}
-    TDelegate(TDelegate&& Other) noexcept : Binding(std::exchange(Other.Binding, nullptr)) {}
+    TDelegate(const TDelegate& Other) : Binding(Other.Binding ? Other.Binding->Clone() : nullptr), Handle(Other.Handle) {}
+    TDelegate(TDelegate&& Other) noexcept
+        : Binding(std::exchange(Other.Binding, nullptr)), Handle(std::exchange(Other.Handle, FDelegateHandle()))
+    {
+    }
     TDelegate& operator=(const TDelegate& Other)
     {
         if (this != &Other)
         {
             FBinding* Copy = Other.Binding ? Other.Binding->Clone() : nullptr;
             delete std::exchange(Binding, Copy);
+            Handle = Other.Handle;
         }
         return *this;
     }
@@ -48,6 +52,7 @@ public:
         if (this != &Other)
         {
             delete std::exchange(Binding, std::exchange(Other.Binding, nullptr));
+            Handle = std::exchange(Other.Handle, FDelegateHandle());
         }
         return *this;
     }
@@ -226,6 +231,12 @@ public:
 
     /** Whether a binding is set and its target (if weakly held) still exists. */
     bool IsBound() const { return Binding != nullptr && Binding->IsSafeToExecute(); }
+    /** Whether calling the binding now would reach its target (the weakly held object resolves); false when unbound. */
+    bool IsSafeToExecute() const { return IsBound(); }
+    /** Whether the delegate can be dropped: it is unbound, or its weakly held target is gone. */
+    bool IsCompactable() const { return Binding == nullptr || Binding->IsCompactable(); }
+    /** Identifies the binding: made when it is bound, shared by its copies, invalid when unbound. */
+    FDelegateHandle GetHandle() const { return Handle; }
     /** Whether the binding's object is Object. */
     bool IsBoundToObject(const void* Object) const { return Binding != nullptr && Object != nullptr && Binding->GetBoundObject() == Object; }
     /** The UObject of a UObject or weak-lambda binding, else null. */
@@ -234,6 +245,7 @@ public:
     void Unbind()
     {
         delete std::exchange(Binding, nullptr);
+        Handle.Reset();
     }
 
     /** Calls the target; the delegate must be bound (IsBound()). */
@@ -256,9 +268,10 @@ public:
     }
 
 private:
-    explicit TDelegate(FBinding* InBinding) : Binding(InBinding) {}
+    explicit TDelegate(FBinding* InBinding) : Binding(InBinding), Handle(FDelegateHandle::GenerateNewHandle) {}
 
     FBinding* Binding = nullptr;
+    FDelegateHandle Handle;
 };
 
 #include "Delegates/MulticastDelegate.h"

@@ -43,6 +43,8 @@ public:
     virtual IDelegateBinding* Clone() const = 0;
     /** Whether the target still exists (always true for lambdas, functions and raw objects). */
     virtual bool IsSafeToExecute() const = 0;
+    /** Whether the binding can be dropped because its target is gone for good. */
+    virtual bool IsCompactable() const { return !IsSafeToExecute(); }
     /** Calls the target; the caller checked IsSafeToExecute. */
     virtual Ret Execute(ParamTypes&&... Params) const = 0;
     /** Address of the bound object, or null when there is none. */

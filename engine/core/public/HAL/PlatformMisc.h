@@ -2,6 +2,8 @@
 
 #include "CoreTypes.h"
 
+#include <atomic>
+
 /** Miscellaneous platform facts. */
 struct FPlatformMisc
 {
@@ -16,4 +18,18 @@ struct FPlatformMisc
     static int32 NumberOfCoresIncludingHyperthreads();
     /** Number of threads worth giving a worker pool (at least 1). */
     static int32 NumberOfWorkerThreadsToSpawn();
+    /**
+     * A full fence: every write made before it is visible to another thread before any write made after it, such as
+     * the hand-over of an object to a worker.
+     */
+    static void MemoryBarrier()
+    {
+#if defined(__SANITIZE_THREAD__)
+        // ThreadSanitizer does not take fences; a locked read-modify-write is a full barrier on the hardware too.
+        static std::atomic<int32> FenceWord{0};
+        FenceWord.fetch_add(0, std::memory_order_seq_cst);
+#else
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+#endif
+    }
 };

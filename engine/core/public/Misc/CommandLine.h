@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "Containers/Array.h"
 #include "Containers/UnrealString.h"
 
 /** The process command line (the arguments after the program name), set once at boot. */
@@ -22,4 +23,12 @@ struct FCommandLine
      * becomes `-key="a b"`, anything else `"a b"`.
      */
     static FString BuildFromArgV(int32 ArgC, char** ArgV);
+
+    /**
+     * Splits Params into the arguments of a program, as a command line is quoted: whitespace separates arguments,
+     * double quotes group text (with its spaces) into one argument and are dropped (`""` is an empty argument), and a
+     * backslash before a double quote stands for the quote itself. Every other character, a backslash elsewhere
+     * included, is kept as it is.
+     */
+    static TArray<FString> SplitArguments(const TCHAR* Params);
 };

@@ -3,6 +3,14 @@
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 
+UBlueprintAsyncActionBase::UBlueprintAsyncActionBase()
+{
+	if (!HasAnyFlags(RF_ClassDefaultObject))
+	{
+		SetFlags(RF_StrongRefOnFrame);
+	}
+}
+
 void UBlueprintAsyncActionBase::Activate()
 {
 }

@@ -17,6 +17,12 @@ class ENGINE_API UBlueprintAsyncActionBase : public UObject
 	GENERATED_BODY()
 
 public:
+	/**
+	 * Flags every instance but the class default object with RF_StrongRefOnFrame, so a graph that holds the node in
+	 * its persistent frame keeps it alive.
+	 */
+	UBlueprintAsyncActionBase();
+
 	/** Starts the action; the graph calls it after creating the node. */
 	UFUNCTION(BlueprintCallable)
 	virtual void Activate();

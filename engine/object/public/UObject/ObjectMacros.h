@@ -55,6 +55,8 @@ enum EObjectFlags : uint32
     RF_MarkAsRootSet = 0x00000080,
     RF_BeginDestroyed = 0x00008000,
     RF_FinishDestroyed = 0x00010000,
+    /** A reference to this object from a script graph's persistent frame keeps it alive (set on latent nodes). */
+    RF_StrongRefOnFrame = 0x00200000,
 };
 ENUM_CLASS_FLAGS(EObjectFlags)
 
