@@ -85,8 +85,9 @@ public:
 
 	/**
 	 * Sets Key in Section of the ini file at ConfigPath to Value, creating file, section or key as needed. Only that
-	 * line changes; the file is not touched when the key already holds Value, nor when a line break in any of the
-	 * three (or a key or section that would read back differently) keeps the entry from fitting on one line.
+	 * line changes; the file is not touched when the key already holds Value, when a line break in any of the three
+	 * (or a key or section that would read back differently) keeps the entry from fitting on one line, or when a file
+	 * is there that cannot be read.
 	 */
 	UFUNCTION(BlueprintCallable)
 	static void SetConfigFileValue(const FString& ConfigPath, FString Section, FString Key, FString Value);
