@@ -192,3 +192,31 @@ TEST_F(GameExecutableFolderTest, UnknownSwitchesAndExtraPathsAreReportedAndIgnor
 	EXPECT_NE(Result.Output.find("marker graph ran\n"), std::string::npos) << Result.Output;
 	EXPECT_EQ(Result.Output.find("-FixedSeed"), std::string::npos) << "a known switch is not reported";
 }
+
+TEST_F(GameExecutableFolderTest, DisassembleListsEachFunctionsBytecodeInsteadOfRunning)
+{
+	const std::string Graph = Write("Road.graph", R"(var P: Vector2D
+
+event Main
+    P = VX_Math.GetPointOnCircle(Vector2D(0, 0), 1.0, 90.0)
+    print "ran"
+end
+
+function Helper()
+end
+)");
+	const FRunResult Result = RunGame("-disassemble '" + Graph + "'");
+	ASSERT_EQ(Result.ExitCode, 0) << Result.Output;
+	EXPECT_EQ(Result.Output.find("ran\n"), std::string::npos) << "the graph is listed, not run";
+	const size_t Helper = Result.Output.find("function Helper\n");
+	const size_t Main = Result.Output.find("function Main\n");
+	ASSERT_NE(Helper, std::string::npos) << Result.Output;
+	ASSERT_NE(Main, std::string::npos) << Result.Output;
+	EXPECT_LT(Helper, Main) << "functions in name order";
+	for (const char* Line : {"0000 EX_Let P\n", "  EX_FinalFunction /Script/VornlexLib.VX_Math:GetPointOnCircle\n",
+	                         "    EX_Vector2DConst 0 0\n", "    EX_FloatConst 90\n", " EX_Return\n"})
+	{
+		EXPECT_NE(Result.Output.find(Line, Main), std::string::npos) << Line << Result.Output;
+	}
+	EXPECT_EQ(RunGame("-disassemble '" + Dir + "/Missing.graph'").ExitCode, 2);
+}

@@ -4,6 +4,8 @@
 #include "Containers/UnrealString.h"
 #include "Engine/Engine.h"
 #include "HAL/PlatformProcess.h"
+#include "Misc/CommandLine.h"
+#include "Misc/Parse.h"
 #include "Misc/Paths.h"
 #include "Script/GraphRunner.h"
 
@@ -22,7 +24,7 @@ namespace
 	 */
 	constexpr const char* KnownSwitches[] = {
 		"FixedSeed", "nothreadpool", "basedir=", "project=", "nowrite", "Multiprocess", "MultiprocessSaveConfig",
-		"HttpTimeout=", "HttpMaxRetries=", "HttpRetryDelay=",
+		"HttpTimeout=", "HttpMaxRetries=", "HttpRetryDelay=", "disassemble",
 	};
 
 	bool IsKnownSwitch(const char* Argument)
@@ -129,7 +131,10 @@ int main(int ArgC, char** ArgV)
 	const std::string GraphPath = GraphPathFromArguments(ArgC, ArgV);
 	// A desktop game runs in its binaries folder: paths that graphs hand to the C runtime resolve from there.
 	FPlatformProcess::SetCurrentWorkingDirectoryToBaseDir();
-	const int32 ExitCode = FGraphRunner::RunNativeFile(GraphPath.c_str());
+	// -disassemble prints the graph's bytecode instead of running it.
+	const bool bList = FParse::Param(FCommandLine::Get(), TEXT("disassemble"));
+	const int32 ExitCode =
+		bList ? FGraphRunner::ListNativeFile(GraphPath.c_str()) : FGraphRunner::RunNativeFile(GraphPath.c_str());
 	GEngineLoop.Exit();
 	return ExitCode;
 }

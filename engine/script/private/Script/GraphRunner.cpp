@@ -7,10 +7,13 @@
 #include "UObject/Class.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
+#include "UObject/ScriptDisassembler.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -34,6 +37,19 @@ std::string CheckMain(const UFunction* Main)
     }
     return std::string();
 }
+
+/** Compiles the graph at Path into OutClass; on failure prints the diagnostic and returns the exit code (1 or 2). */
+int32 CompileForRun(const std::string& Path, UClass*& OutClass)
+{
+    FGraphDiagnostic Error;
+    switch (GraphFileCompiler::CompileFile(Path, OutClass, Error))
+    {
+    case EGraphCompileResult::Unreadable: PrintError(Error.Format(Path)); return 2;
+    case EGraphCompileResult::Invalid: PrintError(Error.Format(Path)); return 1;
+    case EGraphCompileResult::Compiled: break;
+    }
+    return 0;
+}
 } // namespace
 
 int32 FGraphRunner::RunFile(const FString& Path)
@@ -45,12 +61,9 @@ int32 FGraphRunner::RunNativeFile(const char* const NativePath)
 {
     const std::string Path = NativePath;
     UClass* Class = nullptr;
-    FGraphDiagnostic Error;
-    switch (GraphFileCompiler::CompileFile(Path, Class, Error))
+    if (const int32 Failure = CompileForRun(Path, Class))
     {
-    case EGraphCompileResult::Unreadable: PrintError(Error.Format(Path)); return 2;
-    case EGraphCompileResult::Invalid: PrintError(Error.Format(Path)); return 1;
-    case EGraphCompileResult::Compiled: break;
+        return Failure;
     }
     UFunction* const Main = Class->FindFunctionByName(FName("Main"));
     const std::string Problem = CheckMain(Main);
@@ -66,5 +79,29 @@ int32 FGraphRunner::RunNativeFile(const char* const NativePath)
     Instance->AddToRoot();
     Instance->ProcessEvent(Main, nullptr);
     Instance->RemoveFromRoot();
+    return 0;
+}
+
+int32 FGraphRunner::ListNativeFile(const char* const NativePath)
+{
+    UClass* Class = nullptr;
+    if (const int32 Failure = CompileForRun(NativePath, Class))
+    {
+        return Failure;
+    }
+    std::vector<std::pair<std::string, const UFunction*>> Functions;
+    for (const TPair<FName, UFunction*>& Entry : Class->FuncMap)
+    {
+        Functions.emplace_back(StringToUTF8(Entry.Key.ToString()), Entry.Value);
+    }
+    std::sort(Functions.begin(), Functions.end(),
+              [](const auto& A, const auto& B) { return A.first < B.first; });
+    std::string Listing;
+    for (const auto& [Name, Function] : Functions)
+    {
+        Listing += "function " + Name + "\n" + StringToUTF8(DisassembleScript(Function));
+    }
+    std::fwrite(Listing.data(), 1, Listing.size(), stdout);
+    std::fflush(stdout);
     return 0;
 }

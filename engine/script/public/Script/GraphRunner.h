@@ -18,4 +18,11 @@ public:
      * file is opened with exactly these bytes, and messages name it with them.
      */
     static int32 RunNativeFile(const char* NativePath);
+
+    /**
+     * Compiles the graph at NativePath (spelled as for RunNativeFile) and prints, instead of running it, the
+     * bytecode of each of its events and functions in name order ("function <Name>" and its listing, as
+     * DisassembleScript writes it) to stdout. Returns 0, or 1 and 2 as RunFile does.
+     */
+    static int32 ListNativeFile(const char* NativePath);
 };
