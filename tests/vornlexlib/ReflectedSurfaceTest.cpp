@@ -2,6 +2,8 @@
 // parameters (name, C++ type, flags) in order, and every class's natives table.
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
+#include "VX_JsonObject.h"
+#include "VX_JsonValue.h"
 #include "VX_Math.h"
 #include "VornlexLibEx.h"
 
@@ -46,6 +48,18 @@ const std::vector<FFunctionRow>& FunctionRows()
 		 {{"center", "FVector2D", In}, {"radius", "float", In}, {"ReturnValue", "FVector2D", Return}}},
 		{&UVornlexLibEx::StaticClass, "UpdateAnimInstance", StaticNative | FUNC_Public | Callable,
 		 {{"AnimationBlueprint", "UAnimInstance*", In}, {"DeltaTime", "float", In}, {"NeedsValidRootMotion", "bool", In}}},
+		{&UVX_JsonObject::StaticClass, "GetValue", FUNC_Final | FUNC_Native | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"Key", "FString", In}, {"Value", "UVX_JsonValue*", Out}, {"ReturnValue", "bool", Return}}},
+		{&UVX_JsonObject::StaticClass, "HasValue", FUNC_Final | FUNC_Native | FUNC_Public | Callable,
+		 {{"Key", "FString", In}, {"ReturnValue", "bool", Return}}},
+		{&UVX_JsonObject::StaticClass, "ParseJson", StaticNative | FUNC_Private | Callable | FUNC_HasOutParms,
+		 {{"JsonString", "FString", In}, {"JsonObject", "UVX_JsonObject*", Out}}},
+		{&UVX_JsonValue::StaticClass, "ToArray", FUNC_Final | FUNC_Native | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"Values", "TArray<UVX_JsonValue*>", Out}, {"ReturnValue", "bool", Return}}},
+		{&UVX_JsonValue::StaticClass, "ToObject", FUNC_Final | FUNC_Native | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"Value", "UVX_JsonObject*", Out}, {"ReturnValue", "bool", Return}}},
+		{&UVX_JsonValue::StaticClass, "ToString", FUNC_Final | FUNC_Native | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"Value", "FString", Out}, {"ReturnValue", "bool", Return}}},
 	};
 	return Rows;
 }
@@ -61,6 +75,8 @@ const std::vector<FNativesRow>& NativesRows()
 	static const std::vector<FNativesRow> Rows = {
 		{&UVX_Math::StaticClass, {"GetDirection3D", "GetPointOnCircle", "GetUniformRandomPointInCircle"}},
 		{&UVornlexLibEx::StaticClass, {"UpdateAnimInstance"}},
+		{&UVX_JsonObject::StaticClass, {"GetValue", "HasValue", "ParseJson"}},
+		{&UVX_JsonValue::StaticClass, {"ToArray", "ToObject", "ToString"}},
 	};
 	return Rows;
 }
