@@ -1,6 +1,7 @@
 #include "VX_JsonObject.h"
 
 #include "JsonWrapperTestSupport.h"
+#include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "VX_JsonValue.h"
@@ -159,4 +160,18 @@ TEST_F(VX_JsonObjectTest, SetJsonObjectReplacesTheObjectItStoodFor)
 	EXPECT_FALSE(Parsed.IsValid());
 	EXPECT_FALSE(Object->HasValue(TEXT("a")));
 	EXPECT_EQ(TextOf(Member(Object, "b")), "true");
+}
+
+TEST_F(VX_JsonObjectTest, WrapperClassesAreNativeClassesOfTheModuleWithoutReflectedProperties)
+{
+	for (UClass* const Class : {UVX_JsonObject::StaticClass(), UVX_JsonValue::StaticClass()})
+	{
+		SCOPED_TRACE(Utf8(Class->GetName()));
+		EXPECT_EQ(Class->GetOuter(), FindPackage(TEXT("/Script/VornlexLib")));
+		EXPECT_EQ(Class->GetSuperClass(), UObject::StaticClass());
+		EXPECT_EQ(Class->ClassFlags & ~CLASS_Constructed, CLASS_Native | CLASS_RequiredAPI | CLASS_MatchedSerializers);
+		EXPECT_EQ(Class->ChildProperties, nullptr);
+	}
+	EXPECT_EQ(UVX_JsonObject::StaticClass()->GetName(), FString(TEXT("VX_JsonObject")));
+	EXPECT_EQ(UVX_JsonValue::StaticClass()->GetName(), FString(TEXT("VX_JsonValue")));
 }

@@ -100,6 +100,8 @@ TEST(StartupTest, RecordsArriveInInitialisationOrder)
 		TEXT("Package /Script/brackenfold"),
 		TEXT("Class /Script/brackenfold.UVornlexLibEx"),
 		TEXT("Package /Script/VornlexLib"),
+		TEXT("Class /Script/VornlexLib.UVX_JsonObject"),
+		TEXT("Class /Script/VornlexLib.UVX_JsonValue"),
 		TEXT("Class /Script/VornlexLib.UVX_Math"),
 		TEXT("Class /Script/VornlexLib.UVX_XMLDocument"),
 		TEXT("Enum /Script/VornlexLib.VXXMLError"),
