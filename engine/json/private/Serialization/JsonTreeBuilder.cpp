@@ -6,60 +6,81 @@ namespace UE::Json::Private
 {
 bool FJsonTreeBuilder::Key(const Ch* Text, rapidjson::SizeType Length, bool)
 {
-    Open.Last().Key = FString(static_cast<int32>(Length), Text);
+    Containers[Depth - 1].Key = FString(static_cast<int32>(Length), Text);
     return true;
 }
 
 bool FJsonTreeBuilder::StartObject()
 {
-    Open.Emplace();
-    Open.Last().Object = MakeShared<FJsonObject>();
+    Open(true);
     return true;
 }
 
 bool FJsonTreeBuilder::EndObject(rapidjson::SizeType)
 {
-    TSharedPtr<FJsonObject> Object = MoveTemp(Open.Last().Object);
-    Open.Pop();
-    if (Open.IsEmpty())
+    FOpenContainer& Container = Containers[--Depth];
+    const TSharedRef<FJsonObject> Object = MakeShared<FJsonObject>();
+    Object->Values.Reserve(Container.Members.Num());
+    for (FMember& Member : Container.Members)
     {
-        Root = MoveTemp(Object);
+        // A later member of a name already present replaces it, name text and value.
+        Object->Values.Add(MoveTemp(Member.Key), MoveTemp(Member.Value));
+    }
+    Container.Members.Reset();
+    if (Depth == 0)
+    {
+        Root = Object;
         return true;
     }
-    return AddValue(FJsonValue::MakeObject(Object.ToSharedRef()));
+    return AddValue(FJsonValue::MakeObject(Object));
 }
 
 bool FJsonTreeBuilder::StartArray()
 {
-    if (Open.IsEmpty())
+    if (Depth == 0)
     {
         return false;
     }
-    Open.Emplace();
+    Open(false);
     return true;
 }
 
 bool FJsonTreeBuilder::EndArray(rapidjson::SizeType)
 {
-    TArray<TSharedPtr<FJsonValue>> Elements = MoveTemp(Open.Last().Elements);
-    Open.Pop();
+    FOpenContainer& Container = Containers[--Depth];
+    TArray<TSharedPtr<FJsonValue>> Elements;
+    Elements.Reserve(Container.Elements.Num());
+    for (TSharedPtr<FJsonValue>& Element : Container.Elements)
+    {
+        Elements.Add(MoveTemp(Element));
+    }
+    Container.Elements.Reset();
     return AddValue(FJsonValue::MakeArray(MoveTemp(Elements)));
+}
+
+void FJsonTreeBuilder::Open(bool bObject)
+{
+    if (Depth == Containers.Num())
+    {
+        Containers.Emplace();
+    }
+    Containers[Depth++].bObject = bObject;
 }
 
 bool FJsonTreeBuilder::AddValue(TSharedRef<FJsonValue>&& Value)
 {
-    if (Open.IsEmpty())
+    if (Depth == 0)
     {
         return false;
     }
-    FOpenContainer& Container = Open.Last();
-    if (Container.Object.IsValid())
+    FOpenContainer& Container = Containers[Depth - 1];
+    if (Container.bObject)
     {
-        Container.Object->Values.Add(MoveTemp(Container.Key), TSharedPtr<FJsonValue>(MoveTemp(Value)));
+        Container.Members.Emplace(MoveTemp(Container.Key), TSharedPtr<FJsonValue>(Value));
     }
     else
     {
-        Container.Elements.Add(TSharedPtr<FJsonValue>(MoveTemp(Value)));
+        Container.Elements.Emplace(Value);
     }
     return true;
 }

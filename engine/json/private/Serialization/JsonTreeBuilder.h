@@ -46,17 +46,27 @@ public:
     TSharedPtr<FJsonObject> TakeRoot() { return MoveTemp(Root); }
 
 private:
-    /** An array or object not closed yet: arrays gather their elements, objects their members under Key. */
+    using FMember = TPair<FString, TSharedPtr<FJsonValue>>;
+
+    /**
+     * An array or object not closed yet, gathering its elements or members. The containers open at one depth take
+     * turns with the same entry, so its buffers are reused: each finished container is built once, at its final size.
+     */
     struct FOpenContainer
     {
-        TSharedPtr<FJsonObject> Object;
+        bool bObject = false;
         TArray<TSharedPtr<FJsonValue>> Elements;
+        TArray<FMember> Members;
+        /** The name of the member whose value comes next. */
         FString Key;
     };
 
+    void Open(bool bObject);
     bool AddValue(TSharedRef<FJsonValue>&& Value);
 
-    TArray<FOpenContainer> Open;
+    /** Entries [0, Depth) are open; those beyond keep their buffers for the next container at that depth. */
+    TArray<FOpenContainer> Containers;
+    int32 Depth = 0;
     TSharedPtr<FJsonObject> Root;
 };
 } // namespace UE::Json::Private
