@@ -7,6 +7,7 @@
 // Every side frees what it built outside the measured time.
 #include "Dom/JsonObject.h"
 #include "LaunchEngineLoop.h"
+#include "MedianReporter.h"
 #include "Serialization/JsonReaderFactory.h"
 #include "Serialization/JsonSerializer.h"
 #include "UObject/Class.h"
@@ -21,7 +22,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -185,47 +185,9 @@ VX_JSON_BENCHMARK(BM_C_Deserialize);
 VX_JSON_BENCHMARK(BM_D_RapidJsonDomUtf8);
 VX_JSON_BENCHMARK(BM_E_SimdjsonDom);
 
-/** Prints as the console reporter does and keeps each benchmark's median time for the ratios. */
-class FMedianReporter final : public benchmark::ConsoleReporter
-{
-public:
-	void ReportRuns(const std::vector<Run>& Reports) override
-	{
-		for (const Run& Report : Reports)
-		{
-			if (Report.run_type == Run::RT_Aggregate && Report.aggregate_name == "median" && !Report.error_occurred)
-			{
-				Medians[Report.run_name.function_name] = Report.GetAdjustedRealTime();
-			}
-		}
-		ConsoleReporter::ReportRuns(Reports);
-	}
-
-	/** Median of Numerator over median of Denominator, or a negative value when either did not run. */
-	double Ratio(const std::string& Numerator, const std::string& Denominator) const
-	{
-		const auto Top = Medians.find(Numerator);
-		const auto Bottom = Medians.find(Denominator);
-		if (Top == Medians.end() || Bottom == Medians.end() || Bottom->second <= 0.0)
-		{
-			return -1.0;
-		}
-		return Top->second / Bottom->second;
-	}
-
-private:
-	std::map<std::string, double> Medians;
-};
-
 void PrintRatio(const FMedianReporter& Reporter, const char* Label, const char* Numerator, const char* Goal)
 {
-	const double Value = Reporter.Ratio(Numerator, "BM_A_RapidJsonDomUtf16");
-	if (Value < 0.0)
-	{
-		std::printf("%-52s not measured\n", Label);
-		return;
-	}
-	std::printf("%-52s %.3f  %s\n", Label, Value, Goal);
+	Reporter.PrintRatio(Label, Numerator, "BM_A_RapidJsonDomUtf16", Goal);
 }
 } // namespace
 
