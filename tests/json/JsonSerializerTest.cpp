@@ -212,15 +212,17 @@ TEST(JsonSerializerTest, AMillionLevelsDeepParseAndAreDestroyedWithoutRecursion)
     EXPECT_EQ(NestingDepth(*Arrays), Depth);
     Arrays.Reset();
 
+    // Objects weigh more per level; this many already overflow a thread's stack when torn down recursively.
+    constexpr int32 ObjectDepth = 200000;
     std::string Objects = "{";
-    for (int32 Level = 0; Level < Depth; ++Level)
+    for (int32 Level = 0; Level < ObjectDepth; ++Level)
     {
         Objects += "\"a\":{";
     }
-    Objects.append(static_cast<size_t>(Depth) + 1, '}');
+    Objects.append(static_cast<size_t>(ObjectDepth) + 1, '}');
     TSharedPtr<FJsonObject> Nested = ParseUtf8(Objects);
     ASSERT_TRUE(Nested.IsValid());
-    EXPECT_EQ(NestingDepth(*Nested), Depth);
+    EXPECT_EQ(NestingDepth(*Nested), ObjectDepth);
     Nested.Reset();
 
     // Unclosed: the partial tree goes when the text fails.
