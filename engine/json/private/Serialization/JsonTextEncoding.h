@@ -24,16 +24,5 @@ struct FJsonTextEncoding : rapidjson::UTF16<TCHAR>
         }
         rapidjson::UTF16<TCHAR>::Encode(Os, CodePoint);
     }
-
-    template<typename OutputStream>
-    static void EncodeUnsafe(OutputStream& Os, unsigned CodePoint)
-    {
-        if (CodePoint >= 0xD800 && CodePoint <= 0xDFFF)
-        {
-            rapidjson::PutUnsafe(Os, static_cast<Ch>(CodePoint));
-            return;
-        }
-        rapidjson::UTF16<TCHAR>::EncodeUnsafe(Os, CodePoint);
-    }
 };
 } // namespace UE::Json::Private

@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/UnrealString.h"
+#include "Templates/UnrealTemplate.h"
 
 #include <type_traits>
 
@@ -15,7 +16,7 @@ class TJsonReader final
     static_assert(std::is_same_v<CharType, TCHAR>, "JSON text is read as UTF-16 code units");
 
 public:
-    explicit TJsonReader(FString InText) : Text(static_cast<FString&&>(InText)) {}
+    explicit TJsonReader(FString InText) : Text(MoveTemp(InText)) {}
 
     /** The text to read; empty when there is no input at all. */
     const FString& GetText() const { return Text; }
