@@ -54,6 +54,10 @@ const std::vector<FDocumentCase>& DocumentCases()
         {"unquoted name", u"{a:1}", nullptr},
         {"NaN", uR"({"a":NaN})", nullptr},
         {"number too big for a double", uR"({"a":1e400})", nullptr},
+        {"exponent beyond the double range, even of zero", uR"({"a":0e400})", nullptr},
+        {"leading zero", uR"({"a":01})", nullptr},
+        {"bare minus", uR"({"a":-})", nullptr},
+        {"point without digits", uR"({"a":1.})", nullptr},
         {"control character in a string", u"{\"a\":\"x\ty\"}", nullptr},
         {"unknown escape", uR"({"a":"\q"})", nullptr},
     };

@@ -11,9 +11,9 @@ namespace
 {
 using UE::Json::Private::FJsonTextEncoding;
 
-// Iterative: the reader keeps its own stack on the heap, so nesting depth costs no call stack. Full precision: every
-// number becomes the double nearest to its text.
-constexpr unsigned ParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
+// Iterative: the reader keeps its own stack on the heap, so nesting depth costs no call stack. The reader's number
+// conversion is not used (the tree builder reads numbers itself), so its fast one is enough.
+constexpr unsigned ParseFlags = rapidjson::kParseIterativeFlag;
 } // namespace
 
 bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<TCHAR>>& Reader, TSharedPtr<FJsonObject>& OutObject)
@@ -23,6 +23,7 @@ bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<TCHAR>>& Reader, 
     // that stops early at an embedded zero is caught by its end position below.
     rapidjson::GenericStringStream<FJsonTextEncoding> Stream(*Text);
     UE::Json::Private::FJsonTreeBuilder Builder;
+    Builder.SetReadPosition(&Stream.src_);
     rapidjson::GenericReader<FJsonTextEncoding, FJsonTextEncoding> JsonReader;
     const rapidjson::ParseResult Result = JsonReader.Parse<ParseFlags>(Stream, Builder);
     if (Result.IsError() || Stream.Tell() != static_cast<size_t>(Text.Len()))

@@ -2,8 +2,50 @@
 
 #include "Templates/UnrealTemplate.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
 namespace UE::Json::Private
 {
+namespace
+{
+bool IsNumberUnit(TCHAR Unit)
+{
+    return (Unit >= u'0' && Unit <= u'9') || Unit == u'-' || Unit == u'+' || Unit == u'.' || Unit == u'e' || Unit == u'E';
+}
+} // namespace
+
+// The library's own precise conversion turns a zero with an exponent ("0e42") into a huge number, and its fast one can
+// miss the nearest double; the standard library's conversion is exact.
+bool FJsonTreeBuilder::AddNumber()
+{
+    NumberText.clear();
+    for (const Ch* Unit = *Position; IsNumberUnit(*Unit); ++Unit)
+    {
+        NumberText.push_back(static_cast<char>(*Unit));
+    }
+    const char* const End = NumberText.data() + NumberText.size();
+    double Value = 0.0;
+    const std::from_chars_result Result = std::from_chars(NumberText.data(), End, Value);
+    if (Result.ec == std::errc::result_out_of_range)
+    {
+        // Too small for a double (the reader refuses numbers too large for one): strtod gives the zero or the
+        // smallest value it rounds to.
+        Value = std::strtod(NumberText.c_str(), nullptr);
+        if (std::isinf(Value))
+        {
+            return false;
+        }
+    }
+    else if (Result.ec != std::errc() || Result.ptr != End)
+    {
+        return false;
+    }
+    return AddValue(FJsonValue::MakeNumber(Value));
+}
+
 bool FJsonTreeBuilder::Key(const Ch* Text, rapidjson::SizeType Length, bool)
 {
     Containers[Depth - 1].Key = FString(static_cast<int32>(Length), Text);

@@ -11,6 +11,7 @@
 #include <rapidjson/rapidjson.h>
 
 #include <cstdint>
+#include <string>
 
 namespace UE::Json::Private
 {
@@ -25,11 +26,12 @@ public:
 
     bool Null() { return AddValue(FJsonValue::MakeNull()); }
     bool Bool(bool bValue) { return AddValue(FJsonValue::MakeBoolean(bValue)); }
-    bool Int(int Value) { return AddValue(FJsonValue::MakeNumber(static_cast<double>(Value))); }
-    bool Uint(unsigned Value) { return AddValue(FJsonValue::MakeNumber(static_cast<double>(Value))); }
-    bool Int64(int64_t Value) { return AddValue(FJsonValue::MakeNumber(static_cast<double>(Value))); }
-    bool Uint64(uint64_t Value) { return AddValue(FJsonValue::MakeNumber(static_cast<double>(Value))); }
-    bool Double(double Value) { return AddValue(FJsonValue::MakeNumber(Value)); }
+    // The reader checks a number against the grammar; its value is then read again from the text (see NumberAt).
+    bool Int(int) { return AddNumber(); }
+    bool Uint(unsigned) { return AddNumber(); }
+    bool Int64(int64_t) { return AddNumber(); }
+    bool Uint64(uint64_t) { return AddNumber(); }
+    bool Double(double) { return AddNumber(); }
     /** Only sent when numbers are kept as text, which the reader is never asked to do. */
     bool RawNumber(const Ch*, rapidjson::SizeType, bool) { return false; }
     bool String(const Ch* Text, rapidjson::SizeType Length, bool)
@@ -41,6 +43,12 @@ public:
     bool EndObject(rapidjson::SizeType);
     bool StartArray();
     bool EndArray(rapidjson::SizeType);
+
+    /**
+     * Where the text is being read: while the reader reports a number, Position points at its first code unit (the
+     * reader works on a copy of the stream and moves this one on once the number is done).
+     */
+    void SetReadPosition(const Ch* const* InPosition) { Position = InPosition; }
 
     /** The root object once the reader has closed it, else null. */
     TSharedPtr<FJsonObject> TakeRoot() { return MoveTemp(Root); }
@@ -63,10 +71,15 @@ private:
 
     void Open(bool bObject);
     bool AddValue(TSharedRef<FJsonValue>&& Value);
+    /** Adds the number that starts at the read position, as the double nearest to its text. */
+    bool AddNumber();
 
     /** Entries [0, Depth) are open; those beyond keep their buffers for the next container at that depth. */
     TArray<FOpenContainer> Containers;
     int32 Depth = 0;
     TSharedPtr<FJsonObject> Root;
+    const Ch* const* Position = nullptr;
+    /** The current number's text as bytes, kept between numbers for its buffer. */
+    std::string NumberText;
 };
 } // namespace UE::Json::Private
