@@ -1,6 +1,6 @@
 // What ParseJson costs on a large document, as ratios against RapidJSON's own DOM parse measured in the same run:
 //   b/a   ParseJson, called as a graph calls it, of the UTF-16 text  vs  RapidJSON DOM of the same UTF-16 text,
-//         with the same reading flags (iterative, full precision)                                   (target <= 1.5)
+//         read iteratively with every number converted to its nearest double, as ParseJson does    (target <= 1.5)
 //   c/a   FJsonSerializer::Deserialize alone (the engine's part of b)                               (information)
 //   d/a   RapidJSON DOM of the UTF-8 form of the text                                               (information)
 //   e/a   simdjson DOM of the UTF-8 form of the text                                                (information)
@@ -30,7 +30,7 @@
 namespace
 {
 constexpr size_t TargetBytes = 50u * 1024u * 1024u;
-constexpr unsigned EngineParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
+constexpr unsigned DomParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
 
 std::string DocumentText;
 FString DocumentString;
@@ -93,7 +93,7 @@ void BM_A_RapidJsonDomUtf16(benchmark::State& State)
 	for (auto _ : State)
 	{
 		auto Document = std::make_unique<FDocument>();
-		Document->Parse<EngineParseFlags>(*DocumentString);
+		Document->Parse<DomParseFlags>(*DocumentString);
 		if (Document->HasParseError() || !Document->IsObject())
 		{
 			State.SkipWithError("RapidJSON parse failed");
@@ -147,7 +147,7 @@ void BM_D_RapidJsonDomUtf8(benchmark::State& State)
 	for (auto _ : State)
 	{
 		auto Document = std::make_unique<rapidjson::Document>();
-		Document->Parse<EngineParseFlags>(DocumentText.c_str(), DocumentText.size());
+		Document->Parse<DomParseFlags>(DocumentText.c_str(), DocumentText.size());
 		if (Document->HasParseError() || !Document->IsObject())
 		{
 			State.SkipWithError("RapidJSON parse failed");
