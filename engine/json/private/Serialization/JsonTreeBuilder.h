@@ -26,7 +26,7 @@ public:
 
     bool Null() { return AddValue(FJsonValue::MakeNull()); }
     bool Bool(bool bValue) { return AddValue(FJsonValue::MakeBoolean(bValue)); }
-    // The reader checks a number against the grammar; its value is then read again from the text (see NumberAt).
+    // The reader checks a number against the grammar; its value is then read again from the text (AddNumber).
     bool Int(int) { return AddNumber(); }
     bool Uint(unsigned) { return AddNumber(); }
     bool Int64(int64_t) { return AddNumber(); }
@@ -46,7 +46,7 @@ public:
 
     /**
      * Where the text is being read: while the reader reports a number, Position points at its first code unit (the
-     * reader works on a copy of the stream and moves this one on once the number is done).
+     * reader works on a copy of the stream and moves this one on once the number is done). Set before reading.
      */
     void SetReadPosition(const Ch* const* InPosition) { Position = InPosition; }
 
