@@ -185,24 +185,17 @@ VX_JSON_BENCHMARK(BM_C_Deserialize);
 VX_JSON_BENCHMARK(BM_D_RapidJsonDomUtf8);
 VX_JSON_BENCHMARK(BM_E_SimdjsonDom);
 
-void PrintRatio(const FMedianReporter& Reporter, const char* Label, const char* Numerator, const char* Goal)
+void PrintAgainstDom(const FMedianReporter& Reporter, const char* Label, const char* Numerator, const char* Goal)
 {
-	Reporter.PrintRatio(Label, Numerator, "BM_A_RapidJsonDomUtf16", Goal);
+	PrintRatio(Reporter, Label, Numerator, "BM_A_RapidJsonDomUtf16", Goal);
 }
 } // namespace
 
 int main(int ArgC, char** ArgV)
 {
-	// Freed memory stays in the process: otherwise each iteration pays the kernel for fresh pages, by amounts that
-	// depend on what ran before and would swamp the work being compared.
+	InitializeInterleavedBenchmarks(ArgC, ArgV);
+	// The text and its copies are larger than the shared set-up's threshold: they come from the heap too.
 	mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
-	mallopt(M_TRIM_THRESHOLD, 1 << 30);
-
-	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
-	char Interleave[] = "--benchmark_enable_random_interleaving=true";
-	Arguments.insert(Arguments.begin() + 1, Interleave);
-	int32 ArgumentCount = static_cast<int32>(Arguments.size());
-	benchmark::Initialize(&ArgumentCount, Arguments.data());
 	if (GEngineLoop.PreInit(TEXT("-nothreadpool")) != 0)
 	{
 		std::fprintf(stderr, "engine boot failed\n");
@@ -217,10 +210,10 @@ int main(int ArgC, char** ArgV)
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 
 	std::printf("\nratios of medians (same run), against RapidJSON's DOM of the UTF-16 text:\n");
-	PrintRatio(Reporter, "b/a   ParseJson", "BM_B_ParseJson", "(target <= 1.5)");
-	PrintRatio(Reporter, "c/a   FJsonSerializer::Deserialize alone", "BM_C_Deserialize", "(information)");
-	PrintRatio(Reporter, "d/a   RapidJSON DOM of the UTF-8 text", "BM_D_RapidJsonDomUtf8", "(information)");
-	PrintRatio(Reporter, "e/a   simdjson DOM of the UTF-8 text", "BM_E_SimdjsonDom", "(information)");
+	PrintAgainstDom(Reporter, "b/a   ParseJson", "BM_B_ParseJson", "(target <= 1.5)");
+	PrintAgainstDom(Reporter, "c/a   FJsonSerializer::Deserialize alone", "BM_C_Deserialize", "(information)");
+	PrintAgainstDom(Reporter, "d/a   RapidJSON DOM of the UTF-8 text", "BM_D_RapidJsonDomUtf8", "(information)");
+	PrintAgainstDom(Reporter, "e/a   simdjson DOM of the UTF-8 text", "BM_E_SimdjsonDom", "(information)");
 
 	DocumentString.Empty();
 	CollectGarbage();

@@ -1,7 +1,9 @@
 #pragma once
 
-// Ratios of median times measured in one run, for the benchmarks that compare a wrapper against the library it uses.
+// Console reporting plus the medians of every benchmark, so a binary can print ratios of runs measured together.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <map>
@@ -24,8 +26,12 @@ public:
 		ConsoleReporter::ReportRuns(Reports);
 	}
 
-	/** Median of Numerator over median of Denominator, or a negative value when either did not run. */
-	double Ratio(const std::string& Numerator, const std::string& Denominator) const
+	/**
+	 * Median of Numerator over median of Denominator, each first divided by its scale (say, the items it handled);
+	 * negative when either did not run.
+	 */
+	double Ratio(const std::string& Numerator, const std::string& Denominator, double NumeratorScale = 1.0,
+				 double DenominatorScale = 1.0) const
 	{
 		const auto Top = Medians.find(Numerator);
 		const auto Bottom = Medians.find(Denominator);
@@ -33,21 +39,43 @@ public:
 		{
 			return -1.0;
 		}
-		return Top->second / Bottom->second;
-	}
-
-	/** Prints Label, the ratio Numerator / Denominator and Goal on one line, or that it was not measured. */
-	void PrintRatio(const char* Label, const char* Numerator, const char* Denominator, const char* Goal) const
-	{
-		const double Value = Ratio(Numerator, Denominator);
-		if (Value < 0.0)
-		{
-			std::printf("%-52s not measured\n", Label);
-			return;
-		}
-		std::printf("%-52s %.3f  %s\n", Label, Value, Goal);
+		return (Top->second / NumeratorScale) / (Bottom->second / DenominatorScale);
 	}
 
 private:
 	std::map<std::string, double> Medians;
 };
+
+/**
+ * Initialises the benchmark library with interleaved repetitions (unless the command line says otherwise) and keeps
+ * freed memory in the process where the allocator allows it, so iterations compare work, not the kernel's page
+ * handling.
+ */
+inline void InitializeInterleavedBenchmarks(int ArgC, char** ArgV)
+{
+	mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+	mallopt(M_TRIM_THRESHOLD, 1 << 30);
+	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
+	static char Interleave[] = "--benchmark_enable_random_interleaving=true";
+	Arguments.insert(Arguments.begin() + 1, Interleave);
+	int ArgumentCount = static_cast<int>(Arguments.size());
+	benchmark::Initialize(&ArgumentCount, Arguments.data());
+}
+
+/** One line "<Label> <ratio> <Goal>", or "not measured" for a negative ratio. */
+inline void PrintRatio(double Value, const char* Label, const char* Goal)
+{
+	if (Value < 0.0)
+	{
+		std::printf("%-56s not measured\n", Label);
+		return;
+	}
+	std::printf("%-56s %.3f  %s\n", Label, Value, Goal);
+}
+
+/** PrintRatio of the medians of Numerator and Denominator as the reporter recorded them. */
+inline void PrintRatio(const FMedianReporter& Reporter, const char* Label, const char* Numerator,
+					   const char* Denominator, const char* Goal)
+{
+	PrintRatio(Reporter.Ratio(Numerator, Denominator), Label, Goal);
+}

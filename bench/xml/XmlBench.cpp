@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -203,6 +204,7 @@ VX_XML_BENCHMARK(BM_B2_WrapperLoadAndWrapperWalk);
 VX_XML_BENCHMARK(BM_C_LibraryParse);
 VX_XML_BENCHMARK(BM_D_WrapperParse);
 VX_XML_BENCHMARK(BM_E_TextConversion);
+
 } // namespace
 
 int main(int ArgC, char** ArgV)
@@ -261,13 +263,13 @@ int main(int ArgC, char** ArgV)
 	::unlink(PathTemplate);
 
 	std::printf("\nratios of medians (same run):\n");
-	Reporter.PrintRatio("b/a   LoadXML vs library load (same walk)", "BM_B_WrapperLoadAndLibraryWalk",
+	PrintRatio(Reporter, "b/a   LoadXML vs library load (same walk)", "BM_B_WrapperLoadAndLibraryWalk",
 		"BM_A_LibraryLoadAndWalk", "(target <= 1.15)");
-	Reporter.PrintRatio("b2/a  LoadXML + wrapper walk vs library load + walk", "BM_B2_WrapperLoadAndWrapperWalk",
+	PrintRatio(Reporter, "b2/a  LoadXML + wrapper walk vs library load + walk", "BM_B2_WrapperLoadAndWrapperWalk",
 		"BM_A_LibraryLoadAndWalk", "(information)");
-	Reporter.PrintRatio("d/c   Parse of FString vs library parse", "BM_D_WrapperParse", "BM_C_LibraryParse",
+	PrintRatio(Reporter, "d/c   Parse of FString vs library parse", "BM_D_WrapperParse", "BM_C_LibraryParse",
 		"(target <= 1.15)");
-	Reporter.PrintRatio("e/c   UTF-16 to UTF-8 conversion vs library parse", "BM_E_TextConversion", "BM_C_LibraryParse",
+	PrintRatio(Reporter, "e/c   UTF-16 to UTF-8 conversion vs library parse", "BM_E_TextConversion", "BM_C_LibraryParse",
 		"(information: the part of d/c - 1 that is conversion)");
 
 	DocumentString.Empty();
