@@ -10,6 +10,8 @@
 #include "VX_Audio.h"
 #include "VX_Blueprints.h"
 #include "VX_IO.h"
+#include "VX_JsonObject.h"
+#include "VX_JsonValue.h"
 #include "VX_Math.h"
 #include "VX_Network.h"
 #include "VX_System.h"
@@ -141,6 +143,18 @@ const std::vector<FFunctionRow>& FunctionRows()
 		  {"AmplitudeBuckets", "int32", In}, {"OutAmplitudes", "TArray<float>", Out}}},
 		{&UVX_Audio::StaticClass, "GetSoundWavesFromCue", StaticNative | FUNC_Public | Callable,
 		 {{"cue", "USoundCue*", In}, {"ReturnValue", "TArray<USoundWave*>", Return}}},
+		{&UVX_JsonObject::StaticClass, "GetValue", FUNC_Final | FUNC_Native | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"Key", "FString", In}, {"Value", "UVX_JsonValue*", Out}, {"ReturnValue", "bool", Return}}},
+		{&UVX_JsonObject::StaticClass, "HasValue", FUNC_Final | FUNC_Native | FUNC_Public | Callable,
+		 {{"Key", "FString", In}, {"ReturnValue", "bool", Return}}},
+		{&UVX_JsonObject::StaticClass, "ParseJson", StaticNative | FUNC_Private | Callable | FUNC_HasOutParms,
+		 {{"JsonString", "FString", In}, {"JsonObject", "UVX_JsonObject*", Out}}},
+		{&UVX_JsonValue::StaticClass, "ToArray", FUNC_Final | FUNC_Native | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"Values", "TArray<UVX_JsonValue*>", Out}, {"ReturnValue", "bool", Return}}},
+		{&UVX_JsonValue::StaticClass, "ToObject", FUNC_Final | FUNC_Native | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"Value", "UVX_JsonObject*", Out}, {"ReturnValue", "bool", Return}}},
+		{&UVX_JsonValue::StaticClass, "ToString", FUNC_Final | FUNC_Native | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"Value", "FString", Out}, {"ReturnValue", "bool", Return}}},
 	};
 	return Rows;
 }
@@ -172,6 +186,8 @@ const std::vector<FNativesRow>& NativesRows()
 		{&UCreateProcWait::StaticClass, {"CreateProcWait"}},
 		{&ULoadSoundWaveAsync::StaticClass, {"LoadSoundWaveFromWaveFileAsync"}},
 		{&UVX_Audio::StaticClass, {"GetAmplitudeSW", "GetSoundWavesFromCue"}},
+		{&UVX_JsonObject::StaticClass, {"GetValue", "HasValue", "ParseJson"}},
+		{&UVX_JsonValue::StaticClass, {"ToArray", "ToObject", "ToString"}},
 	};
 	return Rows;
 }

@@ -116,6 +116,8 @@ TEST(StartupTest, RecordsArriveInInitialisationOrder)
 		TEXT("Class /Script/VornlexLib.UVX_Audio"),
 		TEXT("Class /Script/VornlexLib.UVX_Blueprints"),
 		TEXT("Class /Script/VornlexLib.UVX_IO"),
+		TEXT("Class /Script/VornlexLib.UVX_JsonObject"),
+		TEXT("Class /Script/VornlexLib.UVX_JsonValue"),
 		TEXT("Class /Script/VornlexLib.UVX_Math"),
 		TEXT("Class /Script/VornlexLib.UVX_Network"),
 		TEXT("Enum /Script/VornlexLib.VXNetMode"),

@@ -1,0 +1,129 @@
+#include "Serialization/JsonTreeBuilder.h"
+
+#include "Templates/UnrealTemplate.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+namespace UE::Json::Private
+{
+namespace
+{
+bool IsNumberUnit(TCHAR Unit)
+{
+    return (Unit >= u'0' && Unit <= u'9') || Unit == u'-' || Unit == u'+' || Unit == u'.' || Unit == u'e' || Unit == u'E';
+}
+} // namespace
+
+// The library's own precise conversion turns a zero with an exponent ("0e42") into a huge number, and its fast one can
+// miss the nearest double; the standard library's conversion is exact.
+bool FJsonTreeBuilder::AddNumber()
+{
+    NumberText.clear();
+    for (const Ch* Unit = *Position; IsNumberUnit(*Unit); ++Unit)
+    {
+        NumberText.push_back(static_cast<char>(*Unit));
+    }
+    const char* const End = NumberText.data() + NumberText.size();
+    double Value = 0.0;
+    const std::from_chars_result Result = std::from_chars(NumberText.data(), End, Value);
+    if (Result.ec == std::errc::result_out_of_range)
+    {
+        // Too small for a double (the reader refuses numbers too large for one): strtod gives the zero or the
+        // smallest value it rounds to.
+        Value = std::strtod(NumberText.c_str(), nullptr);
+        if (std::isinf(Value))
+        {
+            return false;
+        }
+    }
+    else if (Result.ec != std::errc() || Result.ptr != End)
+    {
+        return false;
+    }
+    return AddValue(FJsonValue::MakeNumber(Value));
+}
+
+bool FJsonTreeBuilder::Key(const Ch* Text, rapidjson::SizeType Length, bool)
+{
+    Containers[Depth - 1].Key = FString(static_cast<int32>(Length), Text);
+    return true;
+}
+
+bool FJsonTreeBuilder::StartObject()
+{
+    Open(true);
+    return true;
+}
+
+bool FJsonTreeBuilder::EndObject(rapidjson::SizeType)
+{
+    FOpenContainer& Container = Containers[--Depth];
+    const TSharedRef<FJsonObject> Object = MakeShared<FJsonObject>();
+    Object->Values.Reserve(Container.Members.Num());
+    for (FMember& Member : Container.Members)
+    {
+        // A later member of a name already present replaces it, name text and value.
+        Object->Values.Add(MoveTemp(Member.Key), MoveTemp(Member.Value));
+    }
+    Container.Members.Reset();
+    if (Depth == 0)
+    {
+        Root = Object;
+        return true;
+    }
+    return AddValue(FJsonValue::MakeObject(Object));
+}
+
+bool FJsonTreeBuilder::StartArray()
+{
+    if (Depth == 0)
+    {
+        return false;
+    }
+    Open(false);
+    return true;
+}
+
+bool FJsonTreeBuilder::EndArray(rapidjson::SizeType)
+{
+    FOpenContainer& Container = Containers[--Depth];
+    TArray<TSharedPtr<FJsonValue>> Elements;
+    Elements.Reserve(Container.Elements.Num());
+    for (TSharedPtr<FJsonValue>& Element : Container.Elements)
+    {
+        Elements.Add(MoveTemp(Element));
+    }
+    Container.Elements.Reset();
+    return AddValue(FJsonValue::MakeArray(MoveTemp(Elements)));
+}
+
+void FJsonTreeBuilder::Open(bool bObject)
+{
+    if (Depth == Containers.Num())
+    {
+        Containers.Emplace();
+    }
+    Containers[Depth++].bObject = bObject;
+}
+
+bool FJsonTreeBuilder::AddValue(TSharedRef<FJsonValue>&& Value)
+{
+    if (Depth == 0)
+    {
+        return false;
+    }
+    FOpenContainer& Container = Containers[Depth - 1];
+    if (Container.bObject)
+    {
+        Container.Members.Emplace(MoveTemp(Container.Key), TSharedPtr<FJsonValue>(Value));
+    }
+    else
+    {
+        Container.Elements.Emplace(Value);
+    }
+    return true;
+}
+} // namespace UE::Json::Private
