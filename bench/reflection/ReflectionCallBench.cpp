@@ -7,6 +7,23 @@
 //                     `repeat` loop of a graph function that runs BatchSize times per ProcessEvent, so the cost of
 //                     entering the function is spread over the batch; GraphEmptyLoop runs the same loop without the
 //                     statement, and the "statement only" ratio subtracts it.
+//
+// What the figures mean. All three are measured the same way, as throughput: consecutive evaluations are
+// independent (as in a loop over many points), so the processor may overlap one evaluation with the next. The
+// inline loop is short enough for several sincosf calls to be in flight at once; the call paths are not, which is
+// most of what the ratios show. They are not the latency of one evaluation whose result the next one waits for.
+//
+// Why each benchmark runs at many stack positions. The inline loop's time depends on where in its 4 KiB page the
+// stack lies: over 16-byte steps through the page it runs in 4.7 ns at almost every position, but in about 3 of
+// the 256 positions (next to a page boundary) in 6 to 15 ns. The stack's place in its page is chosen at random at
+// each start (address-space randomisation), so an occasional run timed a slow baseline and halved its ratios:
+// that was the run-to-run bimodality (1.6 against 3.2, same binary). Address-dependent stalls of this kind (loads
+// taken for dependent on a store 4 KiB away) differ between processors, so another machine has other slow
+// positions, possibly more of them. Each benchmark therefore runs StackPositions repetitions, each with the stack
+// moved down by the next step of a walk through the page, and the ratios use the medians: a figure over where the
+// stack may lie, the same from run to run whatever position the process started at. The repetitions of the
+// benchmarks are interleaved in random order, so a load that starts or stops on a shared machine during the run
+// touches all of them alike.
 
 #include "LaunchEngineLoop.h"
 #include "Script/GraphCompiler.h"
@@ -17,14 +34,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include <alloca.h>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
 constexpr int32 BatchSize = 1000;
+// Repetitions per benchmark, each at its own stack position; the reported figure is their median.
+constexpr int32 StackPositions = 64;
+// The stack walks a 4 KiB page in steps of 41 * 16 bytes: 41 is odd, so 256 runs reach every 16-byte position once,
+// and consecutive runs land far apart.
+constexpr int64 StackPageSize = 4096;
+constexpr int64 StackStep = 41 * 16;
+// Each repetition is short; 64 of them give a stable median within a few seconds.
+constexpr double SecondsPerRepetition = 0.01;
 
 const FVector2D Center(12.5, -3.25);
 const float Radius = 4.0f;
@@ -38,7 +65,7 @@ struct FCircleParms
     FVector2D ReturnValue;
 };
 
-void InlineArithmetic(benchmark::State& State)
+FORCENOINLINE void InlineArithmetic(benchmark::State& State)
 {
     FVector2D C = Center;
     float R = Radius;
@@ -58,7 +85,7 @@ void InlineArithmetic(benchmark::State& State)
     }
 }
 
-void ProcessEvent(benchmark::State& State)
+FORCENOINLINE void ProcessEvent(benchmark::State& State)
 {
     UClass* const Class = UVX_Math::StaticClass();
     UFunction* const Function = Class->FindFunctionByName(FName("GetPointOnCircle"));
@@ -118,20 +145,37 @@ void RunLoopGraph(benchmark::State& State, const char* Statement)
     Object->RemoveFromRoot();
 }
 
-void GraphStatement(benchmark::State& State)
+FORCENOINLINE void GraphStatement(benchmark::State& State)
 {
     RunLoopGraph(State, "        P = VX_Math.GetPointOnCircle(C, R, A)\n");
 }
 
-void GraphEmptyLoop(benchmark::State& State)
+FORCENOINLINE void GraphEmptyLoop(benchmark::State& State)
 {
     RunLoopGraph(State, "");
 }
 
-BENCHMARK(InlineArithmetic);
-BENCHMARK(ProcessEvent);
-BENCHMARK(GraphStatement);
-BENCHMARK(GraphEmptyLoop);
+/** Runs Body with the stack moved down by the next step of its walk through a page (a walk of its own per Body). */
+template <void (*Body)(benchmark::State&)>
+void AtNextStackPosition(benchmark::State& State)
+{
+    static int64 Run = 0;
+    const int64 Offset = (Run++ * StackStep) % StackPageSize;
+    char* const Pad = static_cast<char*>(alloca(static_cast<size_t>(Offset) + 16));
+    benchmark::DoNotOptimize(Pad);
+    Body(State);
+    // Keeps the pad alive until Body has returned, so its frame really lies below it.
+    benchmark::DoNotOptimize(Pad);
+}
+
+template <void (*Body)(benchmark::State&)>
+void Register(const char* Name)
+{
+    benchmark::RegisterBenchmark(Name, &AtNextStackPosition<Body>)
+        ->Repetitions(StackPositions)
+        ->MinTime(SecondsPerRepetition)
+        ->ReportAggregatesOnly(true);
+}
 
 /** The console report, plus the time per iteration of each benchmark for the closing ratios. */
 class FRatioReporter final : public benchmark::ConsoleReporter
@@ -141,7 +185,7 @@ public:
     {
         for (const Run& Result : Runs)
         {
-            // With --benchmark_repetitions the median stands for the benchmark; otherwise its one run does.
+            // With repetitions the median stands for the benchmark; with one (--benchmark_repetitions=1) its run does.
             const bool bMedian = Result.run_type == Run::RT_Aggregate && Result.aggregate_name == "median";
             if (!Result.error_occurred && (Result.run_type == Run::RT_Iteration || bMedian))
             {
@@ -159,8 +203,17 @@ public:
 
 int main(int ArgC, char** ArgV)
 {
-    benchmark::Initialize(&ArgC, ArgV);
-    if (GEngineLoop.PreInit(ArgC, ArgV) != 0)
+    // Interleaving is on unless the command line says otherwise (a later flag wins).
+    std::vector<char*> Arguments(ArgV, ArgV + ArgC);
+    char Interleave[] = "--benchmark_enable_random_interleaving=true";
+    Arguments.insert(Arguments.begin() + 1, Interleave);
+    int32 ArgumentCount = static_cast<int32>(Arguments.size());
+    benchmark::Initialize(&ArgumentCount, Arguments.data());
+    Register<&InlineArithmetic>("InlineArithmetic");
+    Register<&ProcessEvent>("ProcessEvent");
+    Register<&GraphStatement>("GraphStatement");
+    Register<&GraphEmptyLoop>("GraphEmptyLoop");
+    if (GEngineLoop.PreInit(ArgumentCount, Arguments.data()) != 0)
     {
         std::fprintf(stderr, "engine start-up failed\n");
         return 1;
