@@ -105,9 +105,12 @@ void ExecuteScript(FFrame& Stack)
     }
     ++GScriptCallDepth;
     Stack.PushScriptFrame();
-    while (*Stack.Code != EX_Return)
+    // A stopped frame's code is a lone EX_Return, so this test already ends the loop where Step's own check
+    // would; the statement is dispatched directly.
+    for (uint8 Token = *Stack.Code; Token != EX_Return; Token = *Stack.Code)
     {
-        Stack.Step(Stack.Object, nullptr);
+        ++Stack.Code;
+        GNatives[Token](Stack.Object, Stack, nullptr);
     }
     Stack.PopScriptFrame();
     --GScriptCallDepth;
