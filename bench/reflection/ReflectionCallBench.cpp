@@ -13,17 +13,24 @@
 // inline loop is short enough for several sincosf calls to be in flight at once; the call paths are not, which is
 // most of what the ratios show. They are not the latency of one evaluation whose result the next one waits for.
 //
-// Why each benchmark runs at many stack positions. The inline loop's time depends on where in its 4 KiB page the
-// stack lies: over 16-byte steps through the page it runs in 4.7 ns at almost every position, but in about 3 of
-// the 256 positions (next to a page boundary) in 6 to 15 ns. The stack's place in its page is chosen at random at
-// each start (address-space randomisation), so an occasional run timed a slow baseline and halved its ratios:
-// that was the run-to-run bimodality (1.6 against 3.2, same binary). Address-dependent stalls of this kind (loads
-// taken for dependent on a store 4 KiB away) differ between processors, so another machine has other slow
-// positions, possibly more of them. Each benchmark therefore runs StackPositions repetitions, each with the stack
-// moved down by the next step of a walk through the page, and the ratios use the medians: a figure over where the
-// stack may lie, the same from run to run whatever position the process started at. The repetitions of the
-// benchmarks are interleaved in random order, so a load that starts or stops on a shared machine during the run
-// touches all of them alike.
+// Why the figures are stable. Each one is the median of StackPositions short repetitions, and the repetitions of
+// the four benchmarks run interleaved in random order:
+// - A load that comes and goes on a shared machine (other builds) now falls on all four benchmarks alike, and the
+//   median drops the samples it disturbed. Before, each benchmark was one half-second sample taken at its own
+//   moment, and the baseline is the one a co-running load hurts most: its speed comes from overlapping several
+//   sincosf calls, which needs the core's out-of-order resources to itself. One disturbed baseline sample halves
+//   every ratio, which is the low mode of the run-to-run bimodality seen on another machine (1.6 against 3.2,
+//   same binary). Seen here during heavy builds: single runs timed the baseline at 8 to 10 ns instead of 4.7
+//   while ProcessEvent stayed at 15.5 to 16, ratios 1.6 to 1.9, none of it repeatable.
+// - Each repetition runs with the stack moved down by the next step of a walk through a 4 KiB page. The stack's
+//   place in its page is random at each start (address-space randomisation), and some loops run at a speed that
+//   depends on it, through stalls tied to the addresses of their stores and loads (sincosf returns its results
+//   through pointers to the stack). On the machine these notes come from, the throughput loop runs at 4.70 ns at
+//   every 16-byte position, but the same arithmetic as a dependent chain takes 19, 24 or 28 ns by position;
+//   other processors differ. Walking the page gives every run the same mix of positions.
+// - Code placement is fixed for a given binary (the engine is linked statically and libm is mapped page-aligned),
+//   so it does not vary from run to run. It does move figures by up to a tenth between builds (GraphEmptyLoop
+//   went from 4.4 to 5.0 ns when unrelated code moved): compare builds with that margin in mind.
 
 #include "LaunchEngineLoop.h"
 #include "Script/GraphCompiler.h"
