@@ -192,7 +192,7 @@ public:
     {
         for (const Run& Result : Runs)
         {
-            // With repetitions the median stands for the benchmark; with one (--benchmark_repetitions=1) its run does.
+            // The median of the repetitions stands for the benchmark; a benchmark run once stands for itself.
             const bool bMedian = Result.run_type == Run::RT_Aggregate && Result.aggregate_name == "median";
             if (!Result.error_occurred && (Result.run_type == Run::RT_Iteration || bMedian))
             {
@@ -215,6 +215,7 @@ int main(int ArgC, char** ArgV)
     char Interleave[] = "--benchmark_enable_random_interleaving=true";
     Arguments.insert(Arguments.begin() + 1, Interleave);
     int32 ArgumentCount = static_cast<int32>(Arguments.size());
+    Arguments.push_back(nullptr);
     benchmark::Initialize(&ArgumentCount, Arguments.data());
     Register<&InlineArithmetic>("InlineArithmetic");
     Register<&ProcessEvent>("ProcessEvent");
