@@ -105,9 +105,12 @@ void ExecuteScript(FFrame& Stack)
     }
     ++GScriptCallDepth;
     Stack.PushScriptFrame();
-    while (*Stack.Code != EX_Return)
+    // A stopped frame's code is a lone EX_Return, so this test already ends the loop where Step's own check
+    // would; the statement is dispatched directly.
+    for (uint8 Token = *Stack.Code; Token != EX_Return; Token = *Stack.Code)
     {
-        Stack.Step(Stack.Object, nullptr);
+        ++Stack.Code;
+        GNatives[Token](Stack.Object, Stack, nullptr);
     }
     Stack.PopScriptFrame();
     --GScriptCallDepth;
@@ -313,13 +316,37 @@ DEFINE_FUNCTION(execJumpIfNot)
     }
 }
 
-DEFINE_FUNCTION(execLet)
+/**
+ * Evaluates the value of an assignment whose destination is no variable, for its effects, into a temporary of
+ * Property's type that is then dropped. Apart from execLet so that the common assignment needs no stack frame.
+ */
+FORCENOINLINE void StepDiscardingValue(UObject* Context, FFrame& Stack, FProperty* Property)
 {
-    FProperty* const Property = Stack.ReadProperty();
+    VX_ALLOCA_ALIGNED(Temporary, Property->GetSize());
+    FMemory::Memzero(Temporary, Property->GetSize());
+    Property->InitializeValue(Temporary);
+    Stack.Step(Context, Temporary);
+    Property->DestroyValue(Temporary);
+}
+
+/** Evaluates the destination of an assignment: the address of the variable it names, or null when it names none. */
+FORCEINLINE uint8* StepDestination(UObject* Context, FFrame& Stack)
+{
+    // A plain variable, the usual destination, is taken without dispatching its opcode.
+    if (uint8* const Address = Stack.TakePlainVariable())
+    {
+        return Address;
+    }
     Stack.MostRecentProperty = nullptr;
     Stack.MostRecentPropertyAddress = nullptr;
     Stack.Step(Context, nullptr);
-    uint8* const Destination = Stack.MostRecentPropertyAddress;
+    return Stack.MostRecentPropertyAddress;
+}
+
+DEFINE_FUNCTION(execLet)
+{
+    FProperty* const Property = Stack.ReadProperty();
+    uint8* const Destination = StepDestination(Context, Stack);
     if (Stack.IsStopped())
     {
         return;
@@ -329,12 +356,7 @@ DEFINE_FUNCTION(execLet)
         Stack.Step(Context, Destination);
         return;
     }
-    // Not an assignable destination; evaluate the value for its effects and drop it.
-    VX_ALLOCA_ALIGNED(Temporary, Property->GetSize());
-    FMemory::Memzero(Temporary, Property->GetSize());
-    Property->InitializeValue(Temporary);
-    Stack.Step(Context, Temporary);
-    Property->DestroyValue(Temporary);
+    StepDiscardingValue(Context, Stack, Property);
 }
 
 /** The name of the function a call expression at Code calls, for diagnostics. */

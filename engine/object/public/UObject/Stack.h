@@ -163,8 +163,11 @@ struct FFrame
         {
             return nullptr;
         }
-        ++Code;
-        FProperty* const Property = ReadProperty();
+        // The operand is read before Code moves past opcode and operand in one store: a byte read through Code
+        // could alias Code itself, so a separate ++Code would be stored first.
+        FProperty* Property;
+        std::memcpy(&Property, Code + 1, sizeof(Property));
+        Code += 1 + sizeof(Property);
         MostRecentProperty = Property;
         MostRecentPropertyAddress =
             Property->ContainerPtrToValuePtr<uint8>(Token == EX_LocalPlainVariable ? static_cast<void*>(Locals)
