@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Async/TaskGraphInterfaces.h"
+#include "Engine/Engine.h"
+#include "Kismet/KismetSystemLibrary.h"
+#include "UObject/Class.h"
 #include "HAL/PlatformTLS.h"
 #include "Misc/GameThread.h"
 #include "Misc/QueuedThreadPool.h"
@@ -212,4 +215,17 @@ TEST_F(FAsyncNodeWorkTest, WorkItemKeepsTheQueuedWorkDefaultsAndDeletesItselfWhe
 	EXPECT_EQ(Control.NumHandlerCalls, 1);
 	EXPECT_EQ(RunGameThreadTasks(), 1);
 	EXPECT_EQ(Control.LastValue, 4);
+}
+
+TEST_F(FAsyncNodeWorkTest, ReflectedCollectGarbageCollectsAtTheNextEngineTick)
+{
+	const TWeakObjectPtr<UTestAsyncNode> Weak(UTestAsyncNode::Make(Control, 0));
+	UFunction* const Collect = UKismetSystemLibrary::StaticClass()->FindFunctionByName(FName(TEXT("CollectGarbage")));
+	ASSERT_NE(Collect, nullptr);
+	EXPECT_EQ(Collect->FunctionFlags, FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable);
+	UKismetSystemLibrary::StaticClass()->GetDefaultObject()->ProcessEvent(Collect, nullptr);
+	ASSERT_TRUE(Weak.IsValid());
+
+	GEngine->Tick(0.0f);
+	EXPECT_FALSE(Weak.IsValid());
 }

@@ -41,6 +41,9 @@ public:
 	 */
 	virtual void Tick(float DeltaSeconds);
 
+	/** Makes the next Tick collect garbage, whatever the time since the last collection. */
+	void ForceGarbageCollection();
+
 	/** Seconds of engine time so far: the sum of the Tick deltas. */
 	double GetTimeSeconds() const;
 
@@ -63,6 +66,7 @@ private:
 	TArray<FScreenMessage> ScreenMessages;
 	double TimeSeconds;
 	double TimeSinceLastGC;
+	bool bGarbageCollectionRequested;
 };
 
 /** The engine object, created at boot in the transient package and rooted; null before boot and after exit. */
