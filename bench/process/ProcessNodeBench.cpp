@@ -13,10 +13,11 @@
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -91,28 +92,6 @@ void NodeActivateToPin(benchmark::State& State)
 BENCHMARK(RawSpawnWait)->UseRealTime();
 BENCHMARK(NodeActivateToPin)->UseRealTime();
 
-/** The console report, plus the time per iteration of each benchmark for the closing ratio. */
-class FRatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-	void ReportRuns(const std::vector<Run>& Runs) override
-	{
-		for (const Run& Result : Runs)
-		{
-			// With --benchmark_repetitions the median stands for the benchmark; otherwise its one run does.
-			const bool bMedian = Result.run_type == Run::RT_Aggregate && Result.aggregate_name == "median";
-			if (!Result.error_occurred && (Result.run_type == Run::RT_Iteration || bMedian))
-			{
-				NanosecondsPerIteration[Result.run_name.function_name] =
-					Result.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-					benchmark::GetTimeUnitMultiplier(Result.time_unit);
-			}
-		}
-		ConsoleReporter::ReportRuns(Runs);
-	}
-
-	std::map<std::string, double> NanosecondsPerIteration;
-};
 } // namespace
 
 int main(int ArgC, char** ArgV)
@@ -127,11 +106,7 @@ int main(int ArgC, char** ArgV)
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 	benchmark::Shutdown();
 
-	const auto& Times = Reporter.NanosecondsPerIteration;
-	const auto Time = [&Times](const char* Name) {
-		const auto Found = Times.find(Name);
-		return Found == Times.end() ? 0.0 : Found->second;
-	};
+	const auto Time = [&Reporter](const char* Name) { return Reporter.Time(Name); };
 	const double Baseline = Time("RawSpawnWait");
 	if (Baseline > 0.0)
 	{

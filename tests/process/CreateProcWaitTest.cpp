@@ -154,15 +154,8 @@ TEST_F(FCreateProcWaitTest, FlagsAndValuesReachThePlatformUnchanged)
 		MakeNode(Parms)->Activate();
 		RunUntilAPinFired(ListenerOf(Index));
 
-		const FProcessCreationRecord Last = FPlatformProcess::GetLastProcessCreation();
-		EXPECT_EQ(Last.URL, FString(TEXT("/bin/true")));
-		EXPECT_TRUE(Last.Params.IsEmpty());
-		EXPECT_EQ(Last.bLaunchDetached, Case.bDetached);
-		EXPECT_EQ(Last.bLaunchHidden, Case.bHidden);
-		EXPECT_EQ(Last.bLaunchReallyHidden, Case.bReallyHidden);
-		EXPECT_EQ(Last.PriorityModifier, Case.Priority);
-		EXPECT_EQ(Last.OptionalWorkingDirectory, FString(TEXT("/")));
-		EXPECT_FALSE(Last.bPipesGiven);
+		ExpectLastProcessCreation({FString(TEXT("/bin/true")), FString(), Case.bDetached, Case.bHidden, Case.bReallyHidden,
+		                           Case.Priority, FString(TEXT("/"))});
 	}
 }
 

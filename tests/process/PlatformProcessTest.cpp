@@ -132,6 +132,18 @@ TEST(PlatformProcessTest, ChildStartsInTheGivenWorkingDirectoryAndNamesWithoutSl
 	EXPECT_EQ(Dir.Entries(), std::set<std::string>{"made-here"});
 }
 
+TEST(PlatformProcessTest, RelativeProgramPathIsTheCallersEvenWithAnotherWorkingDirectory)
+{
+	const FTempDir Dir;
+	const std::string Before = StringToUTF8(FPlatformProcess::GetCurrentWorkingDirectory());
+	ASSERT_EQ(chdir("/bin"), 0);
+	FProcHandle Handle = Launch(TEXT("./touch"), TEXT("from-relative-path"), Dir.Path);
+	ASSERT_EQ(chdir(Before.c_str()), 0);
+	ASSERT_TRUE(Handle.IsValid());
+	ASSERT_TRUE(FPlatformProcess::PlatformWaitForProcess(Handle));
+	EXPECT_EQ(Dir.Entries(), std::set<std::string>{"from-relative-path"});
+}
+
 TEST(PlatformProcessTest, EmptyWorkingDirectoryKeepsTheCallersDirectory)
 {
 	const FTempDir Dir;
@@ -168,15 +180,8 @@ TEST(PlatformProcessTest, EveryArgumentOfTheCallIsRecordedUnchanged)
 		                                                             Case.bReallyHidden, &Id, Case.Priority, Case.WorkingDir,
 		                                                             nullptr, nullptr);
 		EXPECT_TRUE(Handle.IsValid());
-		const FProcessCreationRecord Last = FPlatformProcess::GetLastProcessCreation();
-		EXPECT_EQ(Last.URL, FString(TEXT("/bin/true")));
-		EXPECT_EQ(Last.Params, FString(Case.Params));
-		EXPECT_EQ(Last.bLaunchDetached, Case.bDetached);
-		EXPECT_EQ(Last.bLaunchHidden, Case.bHidden);
-		EXPECT_EQ(Last.bLaunchReallyHidden, Case.bReallyHidden);
-		EXPECT_EQ(Last.PriorityModifier, Case.Priority);
-		EXPECT_EQ(Last.OptionalWorkingDirectory, FString(Case.WorkingDir));
-		EXPECT_FALSE(Last.bPipesGiven);
+		ProcessTest::ExpectLastProcessCreation({FString(TEXT("/bin/true")), FString(Case.Params), Case.bDetached, Case.bHidden,
+		                                        Case.bReallyHidden, Case.Priority, FString(Case.WorkingDir)});
 		FPlatformProcess::PlatformWaitForProcess(Handle);
 	}
 }

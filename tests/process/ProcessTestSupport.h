@@ -13,6 +13,8 @@
 #include <string>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "HAL/PlatformProcess.h"
 
 namespace ProcessTest
@@ -92,8 +94,8 @@ inline FProcStat ReadProcStat(long Pid)
 	return Stat;
 }
 
-/** Children of this process that have ended but were never reaped. */
-inline int CountZombieChildren()
+/** This process's children: all of them, or only those that have ended but were never reaped. */
+inline int CountChildren(bool bOnlyZombies = false)
 {
 	int Count = 0;
 	const long Self = getpid();
@@ -105,12 +107,17 @@ inline int CountZombieChildren()
 			if (Pid > 0)
 			{
 				const FProcStat Stat = ReadProcStat(Pid);
-				Count += Stat.Exists && Stat.Parent == Self && Stat.State == 'Z';
+				Count += Stat.Exists && Stat.Parent == Self && (!bOnlyZombies || Stat.State == 'Z');
 			}
 		}
 		closedir(Dir);
 	}
 	return Count;
+}
+
+inline int CountZombieChildren()
+{
+	return CountChildren(true);
 }
 
 /** Blocks until no child of this process is a zombie; the reaper works on its own thread. */
@@ -120,26 +127,6 @@ inline void WaitUntilNoZombieChildren()
 	{
 		FPlatformProcess::Sleep(0.001f);
 	}
-}
-/** Children of this process in any state. */
-inline int CountChildren()
-{
-	int Count = 0;
-	const long Self = getpid();
-	if (DIR* const Dir = opendir("/proc"))
-	{
-		while (const dirent* const Entry = readdir(Dir))
-		{
-			const long Pid = std::atol(Entry->d_name);
-			if (Pid > 0)
-			{
-				const FProcStat Stat = ReadProcStat(Pid);
-				Count += Stat.Exists && Stat.Parent == Self;
-			}
-		}
-		closedir(Dir);
-	}
-	return Count;
 }
 
 /** Blocks until this process has no children left, ended or running. */
@@ -187,5 +174,19 @@ public:
 	FTempDir Dir;
 	std::string Path;
 };
+
+/** Expects the latest process creation to have been given exactly Expected (no pipes). */
+inline void ExpectLastProcessCreation(const FProcessCreationRecord& Expected)
+{
+	const FProcessCreationRecord Last = FPlatformProcess::GetLastProcessCreation();
+	EXPECT_EQ(Last.URL, Expected.URL);
+	EXPECT_EQ(Last.Params, Expected.Params);
+	EXPECT_EQ(Last.bLaunchDetached, Expected.bLaunchDetached);
+	EXPECT_EQ(Last.bLaunchHidden, Expected.bLaunchHidden);
+	EXPECT_EQ(Last.bLaunchReallyHidden, Expected.bLaunchReallyHidden);
+	EXPECT_EQ(Last.PriorityModifier, Expected.PriorityModifier);
+	EXPECT_EQ(Last.OptionalWorkingDirectory, Expected.OptionalWorkingDirectory);
+	EXPECT_FALSE(Last.bPipesGiven);
+}
 
 } // namespace ProcessTest

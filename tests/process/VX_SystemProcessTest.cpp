@@ -68,14 +68,8 @@ TEST(VX_SystemCreateProcessTest, FlagsAndValuesReachThePlatformUnchangedAndNoZom
 		CallCreateProcess(Parms);
 		EXPECT_TRUE(Parms.Result);
 
-		const FProcessCreationRecord Last = FPlatformProcess::GetLastProcessCreation();
-		EXPECT_EQ(Last.URL, FString(TEXT("/bin/true")));
-		EXPECT_EQ(Last.Params, FString(Case.Params));
-		EXPECT_EQ(Last.bLaunchDetached, Case.bDetached);
-		EXPECT_EQ(Last.bLaunchHidden, Case.bHidden);
-		EXPECT_EQ(Last.bLaunchReallyHidden, Case.bReallyHidden);
-		EXPECT_EQ(Last.PriorityModifier, Case.Priority);
-		EXPECT_EQ(Last.OptionalWorkingDirectory, FString(Case.WorkingDir));
+		ExpectLastProcessCreation({FString(TEXT("/bin/true")), FString(Case.Params), Case.bDetached, Case.bHidden,
+		                           Case.bReallyHidden, Case.Priority, FString(Case.WorkingDir)});
 	}
 	WaitUntilNoChildren();
 }
