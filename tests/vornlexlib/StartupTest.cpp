@@ -6,6 +6,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "VX_Math.h"
+#include "VX_System.h"
 #include "VornlexLibEx.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,7 @@ TEST(StartupTest, PackagesHoldTheirClassesWithDefaultObjects)
 	const FCase Cases[] = {
 		{UVX_Math::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_Math")},
 		{UVornlexLibEx::StaticClass(), TEXT("/Script/brackenfold"), TEXT("VornlexLibEx")},
+		{UVX_System::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_System")},
 	};
 	for (const FCase& Case : Cases)
 	{
