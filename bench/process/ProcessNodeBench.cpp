@@ -8,12 +8,11 @@
 #include "CreateProcWait.h"
 #include "HAL/PlatformProcess.h"
 #include "LaunchEngineLoop.h"
+#include "RatioReporter.h"
 #include "Script/GraphCompiler.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
-
-#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,23 +95,12 @@ BENCHMARK(NodeActivateToPin)->UseRealTime();
 
 int main(int ArgC, char** ArgV)
 {
-	benchmark::Initialize(&ArgC, ArgV);
-	if (GEngineLoop.PreInit(ArgC, ArgV) != 0)
-	{
-		std::fprintf(stderr, "engine start-up failed\n");
-		return 1;
-	}
-	FRatioReporter Reporter;
-	benchmark::RunSpecifiedBenchmarks(&Reporter);
-	benchmark::Shutdown();
-
-	const auto Time = [&Reporter](const char* Name) { return Reporter.Time(Name); };
-	const double Baseline = Time("RawSpawnWait");
-	if (Baseline > 0.0)
-	{
-		std::printf("ratio NodeActivateToPin/RawSpawnWait (b/a): %.2f (at most 1.30 expected)\n",
-		            Time("NodeActivateToPin") / Baseline);
-	}
-	GEngineLoop.Exit();
-	return 0;
+	return RunEngineBenchmarks(ArgC, ArgV, [](const FRatioReporter& Reporter) {
+		const double Baseline = Reporter.Time("RawSpawnWait");
+		if (Baseline > 0.0)
+		{
+			std::printf("ratio NodeActivateToPin/RawSpawnWait (b/a): %.2f (at most 1.30 expected)\n",
+			            Reporter.Time("NodeActivateToPin") / Baseline);
+		}
+	});
 }

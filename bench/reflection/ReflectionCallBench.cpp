@@ -8,14 +8,12 @@
 //                     entering the function is spread over the batch; GraphEmptyLoop runs the same loop without the
 //                     statement, and the "statement only" ratio subtracts it.
 
-#include "LaunchEngineLoop.h"
+#include "RatioReporter.h"
 #include "Script/GraphCompiler.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 #include "VX_Math.h"
-
-#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -138,25 +136,15 @@ BENCHMARK(GraphEmptyLoop);
 
 int main(int ArgC, char** ArgV)
 {
-    benchmark::Initialize(&ArgC, ArgV);
-    if (GEngineLoop.PreInit(ArgC, ArgV) != 0)
-    {
-        std::fprintf(stderr, "engine start-up failed\n");
-        return 1;
-    }
-    FRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
-
-    const auto Time = [&Reporter](const char* Name) { return Reporter.Time(Name); };
-    const double Baseline = Time("InlineArithmetic");
-    if (Baseline > 0.0)
-    {
-        std::printf("ratio ProcessEvent/InlineArithmetic (b/a): %.2f\n", Time("ProcessEvent") / Baseline);
-        std::printf("ratio GraphStatement/InlineArithmetic (c/a): %.2f\n", Time("GraphStatement") / Baseline);
-        std::printf("ratio (GraphStatement-GraphEmptyLoop)/InlineArithmetic (statement only): %.2f\n",
-                    (Time("GraphStatement") - Time("GraphEmptyLoop")) / Baseline);
-    }
-    GEngineLoop.Exit();
-    return 0;
+    return RunEngineBenchmarks(ArgC, ArgV, [](const FRatioReporter& Reporter) {
+        const auto Time = [&Reporter](const char* Name) { return Reporter.Time(Name); };
+        const double Baseline = Time("InlineArithmetic");
+        if (Baseline > 0.0)
+        {
+            std::printf("ratio ProcessEvent/InlineArithmetic (b/a): %.2f\n", Time("ProcessEvent") / Baseline);
+            std::printf("ratio GraphStatement/InlineArithmetic (c/a): %.2f\n", Time("GraphStatement") / Baseline);
+            std::printf("ratio (GraphStatement-GraphEmptyLoop)/InlineArithmetic (statement only): %.2f\n",
+                        (Time("GraphStatement") - Time("GraphEmptyLoop")) / Baseline);
+        }
+    });
 }

@@ -5,6 +5,7 @@
 //   d/c   Parse of the text as FString  vs  library Parse of the UTF-8 text   (target <= 1.15)
 //   e/c   the UTF-16 to UTF-8 conversion inside d  vs  library Parse         (information)
 #include "LaunchEngineLoop.h"
+#include "MedianReporter.h"
 #include "UObject/GarbageCollection.h"
 #include "VX_XMLDocument.h"
 #include "VX_XMLElement.h"
@@ -204,49 +205,6 @@ VX_XML_BENCHMARK(BM_C_LibraryParse);
 VX_XML_BENCHMARK(BM_D_WrapperParse);
 VX_XML_BENCHMARK(BM_E_TextConversion);
 
-/** Prints as the console reporter does and keeps each benchmark's median time for the ratios. */
-class FMedianReporter final : public benchmark::ConsoleReporter
-{
-public:
-	void ReportRuns(const std::vector<Run>& Reports) override
-	{
-		for (const Run& Report : Reports)
-		{
-			if (Report.run_type == Run::RT_Aggregate && Report.aggregate_name == "median" && !Report.error_occurred)
-			{
-				Medians[Report.run_name.function_name] = Report.GetAdjustedRealTime();
-			}
-		}
-		ConsoleReporter::ReportRuns(Reports);
-	}
-
-	/** Median of Numerator over median of Denominator, or a negative value when either did not run. */
-	double Ratio(const std::string& Numerator, const std::string& Denominator) const
-	{
-		const auto Top = Medians.find(Numerator);
-		const auto Bottom = Medians.find(Denominator);
-		if (Top == Medians.end() || Bottom == Medians.end() || Bottom->second <= 0.0)
-		{
-			return -1.0;
-		}
-		return Top->second / Bottom->second;
-	}
-
-private:
-	std::map<std::string, double> Medians;
-};
-
-void PrintRatio(const FMedianReporter& Reporter, const char* Label, const char* Numerator, const char* Denominator,
-	const char* Goal)
-{
-	const double Value = Reporter.Ratio(Numerator, Denominator);
-	if (Value < 0.0)
-	{
-		std::printf("%-52s not measured\n", Label);
-		return;
-	}
-	std::printf("%-52s %.3f  %s\n", Label, Value, Goal);
-}
 } // namespace
 
 int main(int ArgC, char** ArgV)

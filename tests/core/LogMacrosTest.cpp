@@ -55,6 +55,10 @@ TEST_F(LogMacrosTest, RemovedSinkNoLongerReceives)
 
 TEST_F(LogMacrosTest, FailedEnsureLogsOncePerSiteAndReturnsFalse)
 {
+    // The once-per-site flag lives as long as the process, so a repeated run of this test sees the site fired.
+    static bool bSiteFiredInEarlierRun = false;
+    const bool bFirstRun = !bSiteFiredInEarlierRun;
+    bSiteFiredInEarlierRun = true;
     int32 Failures = 0;
     for (int32 Round = 0; Round < 3; ++Round)
     {
@@ -64,6 +68,11 @@ TEST_F(LogMacrosTest, FailedEnsureLogsOncePerSiteAndReturnsFalse)
         }
     }
     EXPECT_EQ(Failures, 3);
+    if (!bFirstRun)
+    {
+        EXPECT_TRUE(Captured.empty());
+        return;
+    }
     ASSERT_EQ(Captured.size(), 1u);
     EXPECT_EQ(Captured[0].Verbosity, ELogVerbosity::Error);
     EXPECT_NE(Captured[0].Message.find("Round < 0"), std::string::npos);

@@ -4,6 +4,7 @@
 #include "Misc/CommandLine.h"
 #include "Misc/Paths.h"
 #include "Containers/StringConv.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +159,98 @@ TEST(FPlatformMiscTest, TargetNameDefaultsToUnrealGame)
 {
     EXPECT_TRUE(FString(FPlatformMisc::GetUBTTargetName()).Equals(u"UnrealGame"));
 }
+
+/** A staged layout under a fresh folder, made the base directory, and a foreign engine installation beside it. */
+class FEngineDirTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SavedCommandLine = FCommandLine::Get();
+        SavedForeign = GForeignEngineDir;
+        SavedProject = FApp::GetProjectName();
+        FApp::SetProjectName(u"Quillmarsh");
+        std::filesystem::create_directories(Temp.Native("Stage/Quillmarsh/Binaries/Linux"));
+        std::filesystem::create_directories(Temp.Native("Foreign/Engine/Binaries"));
+        FCommandLine::Set(*(FString(u"-basedir=") + Temp.Path("Stage/Quillmarsh/Binaries/Linux")));
+        ForeignText = Temp.Path("Foreign/Engine/");
+        GForeignEngineDir = *ForeignText;
+    }
+
+    void TearDown() override
+    {
+        GForeignEngineDir = SavedForeign;
+        FCommandLine::Set(*SavedCommandLine);
+        FApp::SetProjectName(*SavedProject);
+    }
+
+    FTempDirectory Temp;
+    FString SavedCommandLine;
+    const TCHAR* SavedForeign = nullptr;
+    FString SavedProject;
+    FString ForeignText;
+};
+
+TEST_F(FEngineDirTest, ForeignEngineServesOnlyWhenTheLayoutHasNoEngineWithBinaries)
+{
+    EXPECT_TRUE(FPaths::EngineDir().Equals(Temp.Path("Foreign/Engine/")));
+    EXPECT_TRUE(FPaths::RootDir().Equals(Temp.Path("Foreign/")));
+    EXPECT_TRUE(FPaths::ProjectDir().Equals(Temp.Path("Stage/Quillmarsh/")));
+
+    // An engine folder without Binaries is not an engine directory.
+    std::filesystem::create_directories(Temp.Native("Stage/Engine"));
+    EXPECT_TRUE(FPaths::EngineDir().Equals(Temp.Path("Foreign/Engine/")));
+
+    std::filesystem::create_directories(Temp.Native("Stage/Engine/Binaries"));
+    EXPECT_TRUE(FPaths::EngineDir().Equals(Temp.Path("Stage/Engine/")));
+    EXPECT_TRUE(FPaths::RootDir().Equals(Temp.Path("Stage/")));
+}
+
+TEST_F(FEngineDirTest, WithoutAnyEngineTheLayoutsOwnFolderStands)
+{
+    std::filesystem::remove_all(Temp.Native("Foreign/Engine/Binaries"));
+    EXPECT_TRUE(FPaths::EngineDir().Equals(Temp.Path("Stage/Engine/")));
+    GForeignEngineDir = nullptr;
+    EXPECT_TRUE(FPaths::EngineDir().Equals(Temp.Path("Stage/Engine/")));
+}
+
+struct FProjectRow
+{
+    const char16_t* CommandLine;
+    bool bReplaced;
+    std::u16string Expected;
+};
+
+void PrintTo(const FProjectRow& Row, std::ostream* Os)
+{
+    *Os << FString(Row.CommandLine);
+}
+
+class FProjectFromCommandLineTest : public ::testing::TestWithParam<FProjectRow>
+{
+protected:
+    void SetUp() override
+    {
+        SavedProject = FApp::GetProjectName();
+        FApp::SetProjectName(u"Quillmarsh");
+    }
+    void TearDown() override { FApp::SetProjectName(*SavedProject); }
+
+    FString SavedProject;
+};
+
+TEST_P(FProjectFromCommandLineTest, ProjectNamedOnTheCommandLineReplacesTheProjectName)
+{
+    const FProjectRow& Row = GetParam();
+    EXPECT_EQ(FApp::SetProjectNameFromCommandLine(Row.CommandLine), Row.bReplaced);
+    EXPECT_EQ(FString(FApp::GetProjectName()).View(), Row.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FProjectFromCommandLineTest,
+                         ::testing::Values(FProjectRow{u"-log -project=Other", true, u"Other"},
+                                           FProjectRow{u"-project=\"/games/My Game/Marsh.project\"", true, u"Marsh"},
+                                           FProjectRow{u"-log", false, u"Quillmarsh"},
+                                           FProjectRow{u"-project=", false, u"Quillmarsh"},
+                                           FProjectRow{u"-project=ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ",
+                                                       true, u"ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABC"}));
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -48,6 +49,19 @@ TEST(GameExecutableTest, RunsTheDefaultGraphWhenNoneIsNamed)
 	EXPECT_NE(Result.Output.find("distance 5"), std::string::npos) << Result.Output;
 }
 
+TEST(GameExecutableTest, QueriesExamplePrintsWhatTheGameKnowsOfItself)
+{
+	const std::string Executable = VX_GAME_EXECUTABLE;
+	const std::string Example = Executable.substr(0, Executable.rfind('/')) + "/../../Content/Graphs/system/Queries.graph";
+	const FRunResult Result = RunGame("'" + Example + "'");
+	EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
+	for (const char* Line : {"build Shipping platform Windows\n", "\naddress ", "network mode VXNM_Standalone\n",
+	                         "headset worn false\n"})
+	{
+		EXPECT_NE(Result.Output.find(Line), std::string::npos) << Line << " in " << Result.Output;
+	}
+}
+
 TEST(GameExecutableTest, FixedSeedRepeatsTheRandomSequence)
 {
 	const FRunResult First = RunGame(Graph("RandomPoints.graph") + " -FixedSeed");
@@ -70,4 +84,35 @@ TEST(GameExecutableTest, MissingGraphFileFails)
 {
 	const FRunResult Result = RunGame("/nonexistent/Nothing.graph");
 	EXPECT_EQ(Result.ExitCode, 2) << Result.Output;
+}
+
+namespace
+{
+/** The text after "<Label> " up to the end of its line in Output; empty when the label is absent. */
+std::string ValueAfter(const std::string& Output, const std::string& Label)
+{
+	const size_t Start = Output.find(Label + " ");
+	if (Start == std::string::npos)
+	{
+		return std::string();
+	}
+	const size_t ValueStart = Start + Label.size() + 1;
+	return Output.substr(ValueStart, Output.find('\n', ValueStart) - ValueStart);
+}
+} // namespace
+
+TEST(GameExecutableTest, FilesExampleReadsWhatItWroteAndNamesStagedDirectories)
+{
+	const std::filesystem::path Staged =
+		std::filesystem::path(VX_GAME_EXECUTABLE).parent_path() / "../../Content/Graphs/files/Files.graph";
+	const FRunResult Result = RunGame("'" + Staged.string() + "'");
+	ASSERT_EQ(Result.ExitCode, 0) << Result.Output;
+	EXPECT_NE(Result.Output.find("written true read true Written by the files example."), std::string::npos) << Result.Output;
+	EXPECT_NE(Result.Output.find("ini value Saved/Files/Note.txt"), std::string::npos) << Result.Output;
+	EXPECT_NE(Result.Output.find("directory made true removed true"), std::string::npos) << Result.Output;
+	const std::string ApplicationPath = ValueAfter(Result.Output, "application path");
+	const std::string ConfigPath = ValueAfter(Result.Output, "config path");
+	EXPECT_TRUE(std::filesystem::is_directory(ApplicationPath + "Engine/Binaries")) << ApplicationPath;
+	EXPECT_TRUE(std::filesystem::is_directory(ConfigPath)) << ConfigPath;
+	EXPECT_TRUE(ConfigPath.ends_with("/Quillmarsh/Config/")) << ConfigPath;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,9 +167,12 @@ struct FGoldenCase
 // MathLibrary: statics with struct, string, bool and out parameters and results, access sections.
 // SampleModule: member, virtual and const functions with every parameter kind, class properties (map, array,
 // object, delegate, enum), plain and class enums, delegates with 0 to 2 parameters spread over several headers.
+// AsyncModule: an asynchronous node with assignable delegate pins, UMETA display names, a plain enum with
+// explicit values, meta specifiers, a static factory and out arrays of bytes, floats, objects and strings.
 const FGoldenCase GoldenCases[] = {
     {"MathLibrary", "VornlexLib"},
     {"SampleModule", "Sample"},
+    {"AsyncModule", "AsyncNodes"},
 };
 
 TEST_F(VxReflectorTest, GeneratedFilesMatchGoldenOutputs)
@@ -284,6 +288,22 @@ const FErrorCase ErrorCases[] = {
      ":5: error: UFUNCTION specifier 'BlueprintImplementableEvent' is not supported"},
     {"ObjectByValue", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(UObject O);\n};\n",
      ":5: error: parameter 'O' of 'F': object type 'UObject' must be used through a pointer"},
+    {"ClassWithoutObjectPrefix", "UCLASS() class FBad : public UObject {\n  GENERATED_BODY()\n};\n",
+     ":3: error: class 'FBad' must be named with a 'U' or 'A' prefix"},
+    {"DelegateWithoutTypePrefix", "DECLARE_DYNAMIC_MULTICAST_DELEGATE(OnBad);\n",
+     ":3: error: delegate type 'OnBad' must be named with an 'F' prefix"},
+    {"DuplicateEnumerator", "UENUM() enum class EBad : uint8 {\n  A,\n  B,\n  A\n};\n", ":6: error: duplicate enumerator 'A'"},
+    {"PropertyNamedLikeAFunction",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F();\n  UPROPERTY() int32 F;\n};\n",
+     ":6: error: property 'F' has the name of a function of 'UBad'"},
+    {"ParameterNamedReturnValue",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() int32 F(int32 ReturnValue);\n};\n",
+     ":5: error: parameter name 'ReturnValue' is reserved for the result of 'F'"},
+    {"StrayBracketInSkippedMember", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  void F(int32 A];\n};\n",
+     ":5: error: unbalanced ']'"},
+    {"StrayBracketInDefaultArgument",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(int32 A = (1]);\n};\n",
+     ":5: error: unbalanced ']' in a default argument"},
 };
 
 TEST_F(VxReflectorTest, UnreadableInputIsReportedWithItsLine)
@@ -378,5 +398,62 @@ protected:
     EXPECT_NE(Source.find("P_THIS->Compute(Z_Param_A, Z_Param_M, Z_Param_S);"), std::string::npos);
     EXPECT_NE(Source.find("PropPointers[] = {\n    &NewProp_Speed,\n    &NewProp_Kinds,\n};"), std::string::npos);
     EXPECT_NE(Source.find("{ \"TK_C\", (int64)TK_C },\n};"), std::string::npos);
+}
+
+std::string Repeated(const std::string& Text, const size_t Count)
+{
+    std::string Result;
+    Result.reserve(Text.size() * Count);
+    for (size_t I = 0; I < Count; ++I)
+    {
+        Result += Text;
+    }
+    return Result;
+}
+
+TEST_F(VxReflectorTest, DeeplyNestedTemplateArgumentsAreRefusedWithoutOverflowingTheStack)
+{
+    const std::string Deep = Repeated("TArray<", 30000) + "int32" + Repeated(">", 30000);
+    const std::string Head = "#include \"Deep.generated.h\"\nUCLASS() class UDeep : public UObject {\n  GENERATED_BODY()\n";
+    const std::pair<std::string, int> Cases[] = {
+        {Head + "  UPROPERTY() " + Deep + " Grid;\n};\n", 4},
+        {Head + "  UFUNCTION() void F(const " + Deep + "& Grid);\n};\n", 4},
+        {"#include \"Deep.generated.h\"\nDECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnDeep, " + Deep + ", Grid);\n", 2},
+    };
+    for (const auto& [Text, Line] : Cases)
+    {
+        const fs::path Header = WriteHeader("Deep.h", Text);
+        const FRunResult Result = Run("Deep", {Header});
+        EXPECT_EQ(Result.ExitCode, 1);
+        EXPECT_EQ(Result.Errors, Header.string() + ":" + std::to_string(Line) +
+                                     ": error: template arguments of 'TArray' are nested too deeply (more than 64 levels)\n");
+    }
+
+    // Unreflected code is skipped without recursion, however deep it nests.
+    const fs::path Skipped = WriteHeader("Deep.h", Head + "  UFUNCTION() void F(int32 A = " + Repeated("f(", 30000) + "0" +
+                                                       Repeated(")", 30000) + ");\n  " + Deep + " Unreflected;\n};\n");
+    const FRunResult Result = Run("Deep", {Skipped});
+    EXPECT_EQ(Result.ExitCode, 0) << Result.Errors.substr(0, 300);
+}
+
+TEST_F(VxReflectorTest, HeaderThatIsNoReadableFileFailsWithItsPath)
+{
+    const fs::path Folder = Root / "Folder.h";
+    fs::create_directory(Folder);
+    const fs::path Pipe = Root / "Pipe.h";
+    ASSERT_EQ(mkfifo(Pipe.c_str(), 0600), 0);
+    const std::pair<fs::path, std::string> Cases[] = {
+        {Folder, ": error: cannot read the header: it is a folder"},
+        {Pipe, ": error: cannot read the header: not a regular file"},
+        {Root / "Missing.h", ": error: cannot read the header"},
+    };
+    for (const auto& [Path, Expected] : Cases)
+    {
+        SCOPED_TRACE(Path.string());
+        const FRunResult Result = Run("Unread", {Path});
+        EXPECT_EQ(Result.ExitCode, 1);
+        EXPECT_EQ(Result.Errors, Path.string() + Expected + "\n");
+        EXPECT_TRUE(ReadFolder(OutputDir).empty());
+    }
 }
 } // namespace

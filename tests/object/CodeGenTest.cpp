@@ -488,6 +488,10 @@ TEST(CodeGenTest, LoaderAnnouncesClassesBeforeTheirDefaultObjects)
 
 TEST(CodeGenTest, LateRegistrationIsBuiltByTheNextProcessingOnly)
 {
+    if (Z_Registration_Info_UClass_UHandLate.OuterSingleton)
+    {
+        GTEST_SKIP() << "the late class was built by an earlier run of this test in this process";
+    }
     static const FClassRegisterCompiledInInfo LateInfo[] = {
         {Z_Construct_UClass_UHandLate, UHandLate::StaticClass, TEXT("UHandLate"), &Z_Registration_Info_UClass_UHandLate},
     };

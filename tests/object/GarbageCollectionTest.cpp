@@ -347,3 +347,20 @@ TEST_F(GarbageCollectionTest, CollectionRequestedOffTheGameThreadIsRefused)
     EXPECT_TRUE(Logged[0].Contains(TEXT("game thread")));
 }
 }
+
+// The instance of a run-time class that derives from UClass is itself a class object; it must still be freed before
+// its class when both go in one collection (AddressSanitizer reports a use after free otherwise).
+TEST_F(GarbageCollectionTest, InstanceOfRunTimeClassDerivedFromClassIsFreedBeforeItsClass)
+{
+    UPackage* const Owner = CreatePackage(TEXT("/Temp/GC_ClassOfAClassInstance"));
+    UClass* const ClassLike = CreateScriptClass(UClass::StaticClass(), Owner, FName(TEXT("ClassLike")));
+    ClassLike->StaticLink();
+    const TWeakObjectPtr<UObject> WeakClass(ClassLike);
+    const TWeakObjectPtr<UObject> WeakInstance(NewObject<UObject>(Owner, ClassLike));
+    ASSERT_TRUE(WeakInstance.IsValid());
+
+    CollectGarbage();
+
+    EXPECT_FALSE(WeakInstance.IsValid());
+    EXPECT_FALSE(WeakClass.IsValid());
+}

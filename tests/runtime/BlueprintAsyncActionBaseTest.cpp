@@ -61,20 +61,21 @@ TEST_F(FBlueprintAsyncActionBaseTest, WorldContextFindsTheWorldsGameInstance)
 	{
 		const char* Name;
 		const UObject* Context;
+		bool bRegistered;
 	};
 	const FCase Cases[] = {
-		{"the world", GWorld},
-		{"an actor in the world", ActorInWorld},
-		{"the game instance", GameInstance},
-		{"an object outside any world", OutsideAnyWorld},
-		{"no context", nullptr},
+		{"the world", GWorld, true},
+		{"an actor in the world", ActorInWorld, true},
+		{"the game instance", GameInstance, true},
+		{"an object outside any world", OutsideAnyWorld, false},
+		{"no context", nullptr, false},
 	};
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
 		UBlueprintAsyncActionBase* const Action = NewObject<UBlueprintAsyncActionBase>();
 		Action->RegisterWithGameInstance(Case.Context);
-		EXPECT_TRUE(GameInstance->IsReferencedObjectRegistered(Action));
+		EXPECT_EQ(GameInstance->IsReferencedObjectRegistered(Action), Case.bRegistered);
 		Action->SetReadyToDestroy();
 		EXPECT_FALSE(GameInstance->IsReferencedObjectRegistered(Action));
 	}

@@ -11,6 +11,10 @@
 #include "Async/AsyncWork.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
+#include "GameFramework/WorldSettings.h"
+#include "GenericPlatform/GenericWindow.h"
+#include "Widgets/SWindow.h"
 #include "Engine/World.h"
 #include "HAL/PlatformProcess.h"
 #include "HAL/PlatformTLS.h"
@@ -86,6 +90,19 @@ TEST(FEngineLoopTest, BootMakesTheEngineWorldAndGameInstance)
 	UGameInstance* const GameInstance = GWorld->GetGameInstance();
 	ASSERT_NE(GameInstance, nullptr);
 	EXPECT_EQ(GameInstance->GetWorld(), GWorld);
+}
+
+TEST(FEngineLoopTest, BootShowsTheWorldInTheGameWindow)
+{
+	ASSERT_NE(GWorld, nullptr);
+	EXPECT_NE(GWorld->GetWorldSettings(), nullptr);
+	EXPECT_NE(GWorld->GetAuthGameMode(), nullptr);
+	const UGameViewportClient* const Viewport = GEngine->GetGameViewportForWorld(GWorld);
+	ASSERT_NE(Viewport, nullptr);
+	const TSharedPtr<SWindow> Window = Viewport->GetWindow().Pin();
+	ASSERT_TRUE(Window.IsValid());
+	ASSERT_TRUE(Window->GetNativeWindow().IsValid());
+	EXPECT_TRUE(Window->GetNativeWindow()->IsVisible());
 }
 
 TEST(FEngineLoopTest, BootMakesThisThreadTheGameThreadForTasksAndObjects)

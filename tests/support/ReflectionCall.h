@@ -28,3 +28,15 @@ void CallReflected(UClass* Class, const TCHAR* Name, TParms& Parms, UObject* Tar
 	UObject* Context = Target ? Target : Class->GetDefaultObject();
 	Context->ProcessEvent(Function, &Parms);
 }
+
+/**
+ * Runs Class's function Name on its class default object with Block as the parameter block. Block may be larger than
+ * the function's parameters, so a test can see that nothing beyond them is written.
+ */
+inline void CallReflectedOnBlock(UClass* Class, const TCHAR* Name, void* Block, int32 BlockSize)
+{
+	UFunction* Function = FindReflectedFunction(Class, Name);
+	ASSERT_NE(Function, nullptr);
+	ASSERT_LE(Function->ParmsSize, BlockSize) << FString(Name);
+	Class->GetDefaultObject()->ProcessEvent(Function, Block);
+}

@@ -1,12 +1,20 @@
 // The reflected surface of the game's modules, as one table: every Blueprint function with its flags and its
 // parameters (name, C++ type, flags) in order, and every class's natives table.
-#include "UObject/Class.h"
-#include "UObject/UnrealType.h"
 #include "CreateProcWait.h"
+#include "HTTPRequestAsync.h"
+#include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
+#include "VX_Blueprints.h"
+#include "VX_IO.h"
 #include "VX_Math.h"
+#include "VX_Network.h"
 #include "VX_System.h"
+#include "VX_VR.h"
+#include "VX_XMLDocument.h"
+#include "VX_XMLElement.h"
+#include "VX_XMLNode.h"
 #include "VornlexLibEx.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +40,13 @@ struct FFunctionRow
 };
 
 constexpr EPropertyFlags In = CPF_Parm | CPF_ZeroConstructor;
+constexpr EPropertyFlags ConstIn = In | CPF_ConstParm;
 constexpr EPropertyFlags Out = CPF_Parm | CPF_OutParm | CPF_ZeroConstructor;
 constexpr EPropertyFlags Return = CPF_Parm | CPF_OutParm | CPF_ReturnParm | CPF_ZeroConstructor;
 
 constexpr EFunctionFlags StaticNative = FUNC_Final | FUNC_Native | FUNC_Static;
+constexpr EFunctionFlags MemberNative = FUNC_Final | FUNC_Native;
+constexpr EFunctionFlags VirtualNative = FUNC_Native;
 constexpr EFunctionFlags Callable = FUNC_BlueprintCallable;
 constexpr EFunctionFlags Pure = FUNC_BlueprintCallable | FUNC_BlueprintPure;
 
@@ -50,6 +61,66 @@ const std::vector<FFunctionRow>& FunctionRows()
 		 {{"center", "FVector2D", In}, {"radius", "float", In}, {"ReturnValue", "FVector2D", Return}}},
 		{&UVornlexLibEx::StaticClass, "UpdateAnimInstance", StaticNative | FUNC_Public | Callable,
 		 {{"AnimationBlueprint", "UAnimInstance*", In}, {"DeltaTime", "float", In}, {"NeedsValidRootMotion", "bool", In}}},
+		{&UVX_System::StaticClass, "MaximizeWindow", StaticNative | FUNC_Private | Callable,
+		 {{"WorldContextObject", "UObject*", In | CPF_ConstParm}}},
+		{&UVX_System::StaticClass, "MinimizeWindow", StaticNative | FUNC_Private | Callable,
+		 {{"WorldContextObject", "UObject*", In | CPF_ConstParm}}},
+		{&UVX_System::StaticClass, "SwitchOnBuildConfig", StaticNative | FUNC_Private | Callable | FUNC_HasOutParms,
+		 {{"BuildConfig", "EBuildConfigExecPins", Out}}},
+		{&UVX_System::StaticClass, "SwitchOnPlatform", StaticNative | FUNC_Private | Callable | FUNC_HasOutParms,
+		 {{"Platform", "EPlatformExecPins", Out}}},
+		{&UVX_Network::StaticClass, "GetIPAddress", StaticNative | FUNC_Private | Pure, {{"ReturnValue", "FString", Return}}},
+		{&UVX_Network::StaticClass, "GetNetworkMode", StaticNative | FUNC_Private | Pure,
+		 {{"ReturnValue", "TEnumAsByte<VXNetMode>", Return}}},
+		{&UVX_VR::StaticClass, "IsHMDWorn", StaticNative | FUNC_Private | Pure, {{"ReturnValue", "bool", Return}}},
+		{&UVX_Blueprints::StaticClass, "SetPauser", StaticNative | FUNC_Public | Callable, {{"PlayerState", "APlayerState*", In}}},
+		{&UVX_Blueprints::StaticClass, "SetPlayerPause", StaticNative | FUNC_Public | Callable,
+		 {{"PlayerController", "APlayerController*", In}, {"Paused", "bool", In | CPF_ConstParm}}},
+		{&UVX_Blueprints::StaticClass, "UpdateClientWorldSettings", StaticNative | FUNC_Public | Callable,
+		 {{"PlayerController", "APlayerController*", In}}},
+		{&UVX_XMLDocument::StaticClass, "CreateXMLDocument", StaticNative | FUNC_Public | Callable,
+		 {{"ReturnValue", "UVX_XMLDocument*", Return}}},
+		{&UVX_XMLDocument::StaticClass, "LoadXML", MemberNative | FUNC_Public | Callable,
+		 {{"Path", "FString", In}, {"ReturnValue", "bool", Return}}},
+		{&UVX_XMLDocument::StaticClass, "Parse", MemberNative | FUNC_Public | Callable,
+		 {{"XMLContent", "FString", ConstIn}, {"ReturnValue", "bool", Return}}},
+		{&UVX_XMLDocument::StaticClass, "GetLastXMLError", MemberNative | FUNC_Public | Callable,
+		 {{"ReturnValue", "TEnumAsByte<VXXMLError>", Return}}},
+		{&UVX_XMLNode::StaticClass, "GetFirstChild", VirtualNative | FUNC_Public | Callable,
+		 {{"ElementName", "FString", In}, {"ReturnValue", "UVX_XMLElement*", Return}}},
+		{&UVX_XMLNode::StaticClass, "GetLastChild", VirtualNative | FUNC_Public | Callable,
+		 {{"ElementName", "FString", In}, {"ReturnValue", "UVX_XMLElement*", Return}}},
+		{&UVX_XMLNode::StaticClass, "GetNextSibling", VirtualNative | FUNC_Public | Callable,
+		 {{"ElementName", "FString", In}, {"ReturnValue", "UVX_XMLElement*", Return}}},
+		{&UVX_XMLNode::StaticClass, "GetPreviousSibling", VirtualNative | FUNC_Public | Callable,
+		 {{"ElementName", "FString", In}, {"ReturnValue", "UVX_XMLElement*", Return}}},
+		{&UVX_XMLElement::StaticClass, "GetName", MemberNative | FUNC_Public | Pure, {{"ReturnValue", "FString", Return}}},
+		{&UVX_XMLElement::StaticClass, "GetInnerText", MemberNative | FUNC_Public | Pure, {{"ReturnValue", "FString", Return}}},
+		{&UVX_IO::StaticClass, "CreateDirectory", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"DirectoryPath", "FString", In}, {"Success", "bool", Out}}},
+		{&UVX_IO::StaticClass, "DeleteDirectory", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"DirectoryPath", "FString", In}, {"Success", "bool", Out}}},
+		{&UVX_IO::StaticClass, "GetApplicationPath", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"ApplicationPath", "FString", Out}}},
+		{&UVX_IO::StaticClass, "GetConfigFileValue", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"ConfigPath", "FString", In}, {"Section", "FString", In}, {"Key", "FString", In}, {"Value", "FString", Out}}},
+		{&UVX_IO::StaticClass, "GetConfigPath", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"ConfigPath", "FString", Out}}},
+		{&UVX_IO::StaticClass, "GetFileContentsAsString", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"FilePath", "FString", In}, {"Result", "bool", Out}, {"FileContents", "FString", Out}}},
+		{&UVX_IO::StaticClass, "OpenDirectoryDialog", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"WindowTitle", "FString", In}, {"DefaultPath", "FString", In}, {"SelectedDirectory", "FString", Out}}},
+		{&UVX_IO::StaticClass, "OpenFileDialog", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"WindowTitle", "FString", In}, {"DefaultPath", "FString", In}, {"FileTypes", "FString", In},
+		  {"FileNames", "TArray<FString>", Out}, {"MultipleFiles", "int32", In}}},
+		{&UVX_IO::StaticClass, "SetConfigFileValue", StaticNative | FUNC_Public | Callable,
+		 {{"ConfigPath", "FString", In}, {"Section", "FString", In}, {"Key", "FString", In}, {"Value", "FString", In}}},
+		{&UVX_IO::StaticClass, "WriteFileContentAsString", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"FilePath", "FString", In}, {"FileName", "FString", In}, {"OverwriteFile", "bool", In},
+		  {"FileContents", "FString", In}, {"Result", "bool", Out}}},
+		{&UHTTPRequestAsync::StaticClass, "HTTPRequestAsync", StaticNative | FUNC_Public | Callable,
+		 {{"WorldContextObject", "UObject*", In}, {"URL", "FString", In}, {"ContentType", "FString", In}, {"Verb", "FString", In},
+		  {"ReturnValue", "UHTTPRequestAsync*", Return}}},
 		{&UVX_System::StaticClass, "CreateProcess", StaticNative | FUNC_Private | Callable | FUNC_HasOutParms,
 		 {{"ProcessID", "int32", Out}, {"Result", "bool", Out}, {"URL", "FString", In}, {"Params", "FString", In},
 		  {"LaunchDetached", "bool", In}, {"LaunchHidden", "bool", In}, {"LaunchReallyHidden", "bool", In},
@@ -73,10 +144,64 @@ const std::vector<FNativesRow>& NativesRows()
 	static const std::vector<FNativesRow> Rows = {
 		{&UVX_Math::StaticClass, {"GetDirection3D", "GetPointOnCircle", "GetUniformRandomPointInCircle"}},
 		{&UVornlexLibEx::StaticClass, {"UpdateAnimInstance"}},
-		{&UVX_System::StaticClass, {"CreateProcess"}},
+		{&UVX_System::StaticClass, {"CreateProcess", "MaximizeWindow", "MinimizeWindow", "SwitchOnBuildConfig", "SwitchOnPlatform"}},
+		{&UVX_Network::StaticClass, {"GetIPAddress", "GetNetworkMode"}},
+		{&UVX_VR::StaticClass, {"IsHMDWorn"}},
+		{&UVX_Blueprints::StaticClass, {"SetPauser", "SetPlayerPause", "UpdateClientWorldSettings"}},
+		{&UVX_XMLDocument::StaticClass, {"CreateXMLDocument", "GetLastXMLError", "LoadXML", "Parse"}},
+		{&UVX_XMLElement::StaticClass, {"GetInnerText", "GetName"}},
+		{&UVX_XMLNode::StaticClass, {"GetFirstChild", "GetLastChild", "GetNextSibling", "GetPreviousSibling"}},
+		{&UVX_IO::StaticClass,
+		 {"CreateDirectory", "DeleteDirectory", "GetApplicationPath", "GetConfigFileValue", "GetConfigPath",
+		  "GetFileContentsAsString", "OpenDirectoryDialog", "OpenFileDialog", "SetConfigFileValue",
+		  "WriteFileContentAsString"}},
+		{&UHTTPRequestAsync::StaticClass, {"HTTPRequestAsync"}},
 		{&UCreateProcWait::StaticClass, {"CreateProcWait"}},
 	};
 	return Rows;
+}
+
+struct FClassPropertyRow
+{
+	const char* Name;
+	const char* CppType;
+	EPropertyFlags Flags;
+	/** A map's key and value properties, an array's element property; empty for other kinds. */
+	std::vector<const char*> Inner;
+};
+
+struct FClassPropertiesRow
+{
+	UClass* (*Class)();
+	/** The class's own reflected properties in declaration order; empty when it declares none. */
+	std::vector<FClassPropertyRow> Properties;
+};
+
+constexpr EPropertyFlags PublicMember = CPF_ZeroConstructor | CPF_NativeAccessSpecifierPublic;
+
+const std::vector<FClassPropertiesRow>& ClassPropertiesRows()
+{
+	static const std::vector<FClassPropertiesRow> Rows = {
+		{&UVX_XMLNode::StaticClass, {}},
+		{&UVX_XMLDocument::StaticClass, {}},
+		{&UVX_XMLElement::StaticClass,
+		 {{"Attributes", "TMap<FString,FString>", CPF_Edit | CPF_BlueprintVisible | PublicMember, {"Attributes_Key", "Attributes"}}}},
+	};
+	return Rows;
+}
+
+/** The names of a container property's inner properties: key and value of a map, the element of an array. */
+std::vector<FString> InnerNamesOf(const FProperty* Property)
+{
+	if (const FMapProperty* Map = CastField<FMapProperty>(Property))
+	{
+		return {Map->KeyProp->GetName(), Map->ValueProp->GetName()};
+	}
+	if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
+	{
+		return {Array->Inner->GetName()};
+	}
+	return {};
 }
 
 TArray<FProperty*> ParametersOf(const UFunction* Function)
@@ -112,6 +237,12 @@ TEST(ReflectedSurfaceTest, FunctionsHaveTheirFlagsAndParametersInOrder)
 			EXPECT_EQ(Params[Index]->GetName(), FString(Expected.Name));
 			EXPECT_EQ(Params[Index]->GetCPPType(), FString(Expected.CppType));
 			EXPECT_EQ(Params[Index]->PropertyFlags, Expected.Flags);
+			if (const FByteProperty* Byte = CastField<FByteProperty>(Params[Index]); Byte && Byte->Enum)
+			{
+				// A plain enum travels as one byte, whatever the size of the C++ enum.
+				EXPECT_EQ(Byte->ElementSize, 1);
+				EXPECT_EQ(Params[Index]->GetCPPType(), FString(TEXT("TEnumAsByte<")) + Byte->Enum->CppType + FString(TEXT(">")));
+			}
 		}
 		const bool bHasReturn = !Row.Params.empty() && (Row.Params.back().Flags & CPF_ReturnParm);
 		EXPECT_EQ(Function->GetReturnProperty() != nullptr, bHasReturn);
@@ -144,9 +275,40 @@ TEST(ReflectedSurfaceTest, NativesTablesListEveryFunctionAlphabetically)
 
 TEST(ReflectedSurfaceTest, FunctionLibrariesDeclareNoProperties)
 {
-	for (UClass* Class : {UVX_Math::StaticClass(), UVornlexLibEx::StaticClass()})
+	for (UClass* Class : {UVX_Math::StaticClass(), UVornlexLibEx::StaticClass(), UVX_System::StaticClass(),
+	                      UVX_Network::StaticClass(), UVX_VR::StaticClass(), UVX_Blueprints::StaticClass(),
+	                      UVX_IO::StaticClass()})
 	{
 		EXPECT_EQ(Class->ChildProperties, nullptr) << StringToUTF8(Class->GetName());
+	}
+}
+
+TEST(ReflectedSurfaceTest, ClassPropertiesHaveTheirTypesFlagsAndInnerNames)
+{
+	for (const FClassPropertiesRow& Row : ClassPropertiesRows())
+	{
+		UClass* Class = Row.Class();
+		SCOPED_TRACE(StringToUTF8(Class->GetName()));
+		std::vector<FProperty*> Own;
+		for (FField* Field = Class->ChildProperties; Field; Field = Field->Next)
+		{
+			Own.push_back(static_cast<FProperty*>(Field));
+		}
+		ASSERT_EQ(Own.size(), Row.Properties.size());
+		for (size_t Index = 0; Index < Own.size(); ++Index)
+		{
+			const FClassPropertyRow& Expected = Row.Properties[Index];
+			SCOPED_TRACE(Expected.Name);
+			EXPECT_EQ(Own[Index]->GetName(), FString(Expected.Name));
+			EXPECT_EQ(Own[Index]->GetCPPType(), FString(Expected.CppType));
+			EXPECT_EQ(Own[Index]->PropertyFlags, Expected.Flags);
+			std::vector<FString> ExpectedInner;
+			for (const char* Name : Expected.Inner)
+			{
+				ExpectedInner.emplace_back(Name);
+			}
+			EXPECT_EQ(InnerNamesOf(Own[Index]), ExpectedInner);
+		}
 	}
 }
 

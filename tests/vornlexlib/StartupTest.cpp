@@ -5,8 +5,12 @@
 #include "UObject/CompiledInRegistry.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "VX_Blueprints.h"
+#include "VX_IO.h"
 #include "VX_Math.h"
+#include "VX_Network.h"
 #include "VX_System.h"
+#include "VX_VR.h"
 #include "VornlexLibEx.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +77,10 @@ TEST(StartupTest, PackagesHoldTheirClassesWithDefaultObjects)
 		{UVX_Math::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_Math")},
 		{UVornlexLibEx::StaticClass(), TEXT("/Script/brackenfold"), TEXT("VornlexLibEx")},
 		{UVX_System::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_System")},
+		{UVX_Network::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_Network")},
+		{UVX_VR::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_VR")},
+		{UVX_Blueprints::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_Blueprints")},
+		{UVX_IO::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_IO")},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -102,9 +110,17 @@ TEST(StartupTest, RecordsArriveInInitialisationOrder)
 		TEXT("Package /Script/brackenfold"),
 		TEXT("Class /Script/brackenfold.UVornlexLibEx"),
 		TEXT("Class /Script/VornlexLib.UCreateProcWait"),
+		TEXT("Class /Script/VornlexLib.UHTTPRequestAsync"),
 		TEXT("Package /Script/VornlexLib"),
+		TEXT("Class /Script/VornlexLib.UVX_Blueprints"),
+		TEXT("Class /Script/VornlexLib.UVX_IO"),
 		TEXT("Class /Script/VornlexLib.UVX_Math"),
+		TEXT("Class /Script/VornlexLib.UVX_Network"),
+		TEXT("Enum /Script/VornlexLib.VXNetMode"),
 		TEXT("Class /Script/VornlexLib.UVX_System"),
+		TEXT("Enum /Script/VornlexLib.EPlatformExecPins"),
+		TEXT("Enum /Script/VornlexLib.EBuildConfigExecPins"),
+		TEXT("Class /Script/VornlexLib.UVX_VR"),
 		TEXT("Class /Script/VornlexLib.UVX_XMLDocument"),
 		TEXT("Enum /Script/VornlexLib.VXXMLError"),
 		TEXT("Class /Script/VornlexLib.UVX_XMLElement"),

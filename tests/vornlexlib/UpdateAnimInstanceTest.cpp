@@ -4,6 +4,7 @@
 #include "ReflectionCall.h"
 #include "UObject/Package.h"
 #include "UObject/StrongObjectPtr.h"
+#include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,15 @@ protected:
 
 	TStrongObjectPtr<UAnimInstance> Instance;
 };
+
+/** Updates recorded by every live animation instance, the class default object included. */
+int32 UpdatesOfAllInstances()
+{
+	int32 Count = 0;
+	ForEachObjectOfClass<UAnimInstance>(UAnimInstance::StaticClass(),
+		[&Count](const UAnimInstance* Instance) { Count += Instance->GetUpdateHistory().Num(); });
+	return Count;
+}
 } // namespace
 
 TEST_F(UpdateAnimInstanceTest, PassesTimeStepAndRootMotionUnchangedInDefaultMode)
@@ -46,12 +56,22 @@ TEST_F(UpdateAnimInstanceTest, PassesTimeStepAndRootMotionUnchangedInDefaultMode
 	EXPECT_EQ(Instance->GetUpdateHistory().Num(), 4);
 }
 
-TEST_F(UpdateAnimInstanceTest, NullInstanceDoesNothing)
+TEST_F(UpdateAnimInstanceTest, NullInstanceUpdatesNoInstanceAndQueuesNoWork)
 {
-	UVornlexLibEx::UpdateAnimInstance(nullptr, 0.1f, true);
-	FUpdateParms Parms{nullptr, 0.1f, true};
-	CallReflected(UVornlexLibEx::StaticClass(), TEXT("UpdateAnimInstance"), Parms);
+	UAnimInstance::RunPendingParallelUpdates();
+	const int32 UpdatesBefore = UpdatesOfAllInstances();
+
+	// Both scheduling paths: root motion would run at once, a plain step would be queued for the parallel update.
+	for (const bool bRootMotion : {true, false})
+	{
+		UVornlexLibEx::UpdateAnimInstance(nullptr, 0.1f, bRootMotion);
+		FUpdateParms Parms{nullptr, 0.1f, bRootMotion};
+		CallReflected(UVornlexLibEx::StaticClass(), TEXT("UpdateAnimInstance"), Parms);
+	}
+
+	EXPECT_EQ(UpdatesOfAllInstances(), UpdatesBefore);
 	EXPECT_TRUE(Instance->GetUpdateHistory().IsEmpty());
+	EXPECT_EQ(UAnimInstance::RunPendingParallelUpdates(), 0);
 }
 
 TEST_F(UpdateAnimInstanceTest, AnyNonzeroBoolByteArrivesAsTrueAndTargetIsIgnored)

@@ -52,14 +52,19 @@ FString FPaths::BaseDir()
     return FString(FPlatformProcess::BaseDir());
 }
 
-FString FPaths::RootDir()
+FString FPaths::LaunchRootDir()
 {
     return Collapsed(BaseDir() + u"../../../");
 }
 
+FString FPaths::RootDir()
+{
+    return Collapsed(EngineDir() + u"../");
+}
+
 FString FPaths::ProjectDir()
 {
-    FString Dir = RootDir();
+    FString Dir = LaunchRootDir();
     Dir.Append(FApp::GetProjectName());
     Dir.AppendChar(u'/');
     return Dir;
@@ -82,7 +87,18 @@ FString FPaths::ProjectSavedDir()
 
 FString FPaths::EngineDir()
 {
-    return RootDir() + u"Engine/";
+    const FString Local = LaunchRootDir() + u"Engine/";
+    if (DirectoryExists(Local + u"Binaries") || !GForeignEngineDir)
+    {
+        return Local;
+    }
+    FString Foreign(GForeignEngineDir);
+    NormalizeFilename(Foreign);
+    if (!Foreign.EndsWith(u"/"))
+    {
+        Foreign.AppendChar(u'/');
+    }
+    return DirectoryExists(Foreign + u"Binaries") ? Foreign : Local;
 }
 
 void FPaths::CombineInto(FString& Result, const FString& Part)

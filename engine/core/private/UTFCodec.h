@@ -9,95 +9,102 @@ namespace UE::String::Private
 inline constexpr char32_t ReplacementChar = 0xFFFD;
 
 /**
- * Decodes Len bytes of UTF-8, calling Emit(TCHAR) per UTF-16 unit. Every maximal invalid subsequence (bad lead
- * byte, overlong form, encoded surrogate, value above U+10FFFF, missing or truncated continuation) yields one U+FFFD.
+ * Decodes the one UTF-8 sequence that starts at Bytes[Index] (of Len bytes), calling Emit(TCHAR) per UTF-16 unit, and
+ * returns the index after it. A maximal invalid subsequence (bad lead byte, overlong form, encoded surrogate, value
+ * above U+10FFFF, missing or truncated continuation) yields one U+FFFD. Unless bFinal, a sequence that the end of the
+ * bytes cuts short emits nothing and returns -1, so a caller reading in pieces can decode it once it has the rest.
  */
+template<typename EmitType>
+int64 DecodeUTF8Sequence(const unsigned char* Bytes, int64 Index, int64 Len, bool bFinal, EmitType&& Emit)
+{
+    const unsigned char Lead = Bytes[Index];
+    if (Lead < 0x80)
+    {
+        Emit(static_cast<TCHAR>(Lead));
+        return Index + 1;
+    }
+    int32 Needed;
+    char32_t CodePoint;
+    unsigned char Low = 0x80;
+    unsigned char High = 0xBF;
+    if (Lead >= 0xC2 && Lead <= 0xDF)
+    {
+        Needed = 1;
+        CodePoint = Lead & 0x1F;
+    }
+    else if (Lead >= 0xE0 && Lead <= 0xEF)
+    {
+        Needed = 2;
+        CodePoint = Lead & 0x0F;
+        // E0 would be overlong below A0; ED above 9F would encode a surrogate.
+        if (Lead == 0xE0)
+        {
+            Low = 0xA0;
+        }
+        else if (Lead == 0xED)
+        {
+            High = 0x9F;
+        }
+    }
+    else if (Lead >= 0xF0 && Lead <= 0xF4)
+    {
+        Needed = 3;
+        CodePoint = Lead & 0x07;
+        // F0 would be overlong below 90; F4 above 8F would pass U+10FFFF.
+        if (Lead == 0xF0)
+        {
+            Low = 0x90;
+        }
+        else if (Lead == 0xF4)
+        {
+            High = 0x8F;
+        }
+    }
+    else
+    {
+        Emit(static_cast<TCHAR>(ReplacementChar));
+        return Index + 1;
+    }
+    int64 Next = Index + 1;
+    for (int32 Continuation = 0; Continuation < Needed; ++Continuation)
+    {
+        if (Next >= Len && !bFinal)
+        {
+            return -1;
+        }
+        if (Next >= Len || Bytes[Next] < Low || Bytes[Next] > High)
+        {
+            // The offending byte is not consumed: it may start the next sequence.
+            Emit(static_cast<TCHAR>(ReplacementChar));
+            return Next;
+        }
+        CodePoint = (CodePoint << 6) | (Bytes[Next] & 0x3F);
+        ++Next;
+        Low = 0x80;
+        High = 0xBF;
+    }
+    if (CodePoint >= 0x10000)
+    {
+        const char32_t Offset = CodePoint - 0x10000;
+        Emit(static_cast<TCHAR>(0xD800 + (Offset >> 10)));
+        Emit(static_cast<TCHAR>(0xDC00 + (Offset & 0x3FF)));
+    }
+    else
+    {
+        Emit(static_cast<TCHAR>(CodePoint));
+    }
+    return Next;
+}
+
+/** Decodes Len bytes of UTF-8, calling Emit(TCHAR) per UTF-16 unit, as DecodeUTF8Sequence decodes each sequence. */
 template<typename EmitType>
 void DecodeUTF8(const char* Source, int32 Len, EmitType&& Emit)
 {
     const unsigned char* Bytes = reinterpret_cast<const unsigned char*>(Source);
-    int32 Index = 0;
+    int64 Index = 0;
     while (Index < Len)
     {
-        const unsigned char Lead = Bytes[Index];
-        if (Lead < 0x80)
-        {
-            Emit(static_cast<TCHAR>(Lead));
-            ++Index;
-            continue;
-        }
-        int32 Needed;
-        char32_t CodePoint;
-        unsigned char Low = 0x80;
-        unsigned char High = 0xBF;
-        if (Lead >= 0xC2 && Lead <= 0xDF)
-        {
-            Needed = 1;
-            CodePoint = Lead & 0x1F;
-        }
-        else if (Lead >= 0xE0 && Lead <= 0xEF)
-        {
-            Needed = 2;
-            CodePoint = Lead & 0x0F;
-            // E0 would be overlong below A0; ED above 9F would encode a surrogate.
-            if (Lead == 0xE0)
-            {
-                Low = 0xA0;
-            }
-            else if (Lead == 0xED)
-            {
-                High = 0x9F;
-            }
-        }
-        else if (Lead >= 0xF0 && Lead <= 0xF4)
-        {
-            Needed = 3;
-            CodePoint = Lead & 0x07;
-            // F0 would be overlong below 90; F4 above 8F would pass U+10FFFF.
-            if (Lead == 0xF0)
-            {
-                Low = 0x90;
-            }
-            else if (Lead == 0xF4)
-            {
-                High = 0x8F;
-            }
-        }
-        else
-        {
-            Emit(static_cast<TCHAR>(ReplacementChar));
-            ++Index;
-            continue;
-        }
-        ++Index;
-        bool bValid = true;
-        for (int32 Continuation = 0; Continuation < Needed; ++Continuation)
-        {
-            if (Index >= Len || Bytes[Index] < Low || Bytes[Index] > High)
-            {
-                // The offending byte is not consumed: it may start the next sequence.
-                bValid = false;
-                break;
-            }
-            CodePoint = (CodePoint << 6) | (Bytes[Index] & 0x3F);
-            ++Index;
-            Low = 0x80;
-            High = 0xBF;
-        }
-        if (!bValid)
-        {
-            Emit(static_cast<TCHAR>(ReplacementChar));
-        }
-        else if (CodePoint >= 0x10000)
-        {
-            const char32_t Offset = CodePoint - 0x10000;
-            Emit(static_cast<TCHAR>(0xD800 + (Offset >> 10)));
-            Emit(static_cast<TCHAR>(0xDC00 + (Offset & 0x3FF)));
-        }
-        else
-        {
-            Emit(static_cast<TCHAR>(CodePoint));
-        }
+        Index = DecodeUTF8Sequence(Bytes, Index, Len, true, Emit);
     }
 }
 

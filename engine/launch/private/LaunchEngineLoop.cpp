@@ -9,12 +9,15 @@
 #include "Containers/UnrealString.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
+#include "GenericPlatform/GenericWindow.h"
 #include "Engine/World.h"
 #include "HAL/PlatformMisc.h"
 #include "HAL/PlatformProcess.h"
 #include "HAL/PlatformTLS.h"
 #include "HAL/PlatformTime.h"
 #include "Logging/LogMacros.h"
+#include "Misc/App.h"
 #include "Misc/CommandLine.h"
 #include "Misc/GameThread.h"
 #include "Misc/Parse.h"
@@ -24,6 +27,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectThreadContext.h"
+#include "Widgets/SWindow.h"
 
 FEngineLoop GEngineLoop;
 
@@ -47,6 +51,7 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 	}
 	FCommandLine::Set(CmdLine ? CmdLine : TEXT(""));
 	const TCHAR* const Cmd = FCommandLine::Get();
+	FApp::SetProjectNameFromCommandLine(Cmd);
 
 	SetGameThread();
 	SetGameThreadId(GGameThreadId);
@@ -77,6 +82,14 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 	UGameInstance* const GameInstance = NewObject<UGameInstance>(World, UGameInstance::StaticClass(), FName(TEXT("GameInstance")));
 	World->SetGameInstance(GameInstance);
 	Engine->SetCurrentWorld(World);
+
+	FWorldContext& Context = Engine->CreateNewWorldContext();
+	Context.SetCurrentWorld(World);
+	Context.GameViewport = NewObject<UGameViewportClient>(Engine, UGameViewportClient::StaticClass(), FName(TEXT("GameViewport")));
+	GameWindow = MakeShared<SWindow>(FString(FApp::GetProjectName()));
+	GameWindow->SetNativeWindow(MakeShared<FGenericWindow>());
+	Context.GameViewport->SetWindow(GameWindow);
+	GameWindow->ShowWindow();
 
 	LastTickSeconds = FPlatformTime::Seconds();
 	GIsEngineRunning = true;
@@ -119,6 +132,7 @@ void FEngineLoop::Exit()
 		GEngine = nullptr;
 	}
 	GWorld = nullptr;
+	GameWindow.Reset();
 	ShutdownObjectSystem();
 	GIsEngineRunning = false;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "Templates/SharedPointer.h"
+
+class SWindow;
 
 /** Boots, ticks and shuts down the engine. GEngineLoop is the program's one instance. */
 class FEngineLoop
@@ -13,10 +16,12 @@ public:
 	int32 PreInit(int32 ArgC, char** ArgV);
 
 	/**
-	 * Boots the engine: stores the command line, makes the calling thread the game thread, seeds the C random
-	 * generator (with 0 when -FixedSeed is given, else from the clock), creates GThreadPool unless -nothreadpool is
-	 * given, registers the compiled-in classes, loads every statically linked module, then creates GEngine, the
-	 * world and its game instance. Returns 0 on success, non-zero when the engine is already running.
+	 * Boots the engine: stores the command line, takes the project it names with -project= as the project, makes the
+	 * calling thread the game thread, seeds the C random generator (with 0 when -FixedSeed is given, else from the
+	 * clock), creates GThreadPool unless -nothreadpool is given, registers the compiled-in classes, loads every
+	 * statically linked module, then creates GEngine, the world and its game instance, and shows the world in the
+	 * game window through a world context with a game viewport. Returns 0 on success, non-zero when the engine is
+	 * already running.
 	 */
 	int32 PreInit(const TCHAR* CmdLine);
 
@@ -34,6 +39,9 @@ public:
 
 private:
 	double LastTickSeconds = 0.0;
+
+	/** The game's top-level window; the viewport refers to it weakly. */
+	TSharedPtr<SWindow> GameWindow;
 };
 
 /** The program's engine loop. */

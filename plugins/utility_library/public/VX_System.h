@@ -4,7 +4,27 @@
 #include "UObject/Object.h"
 #include "VX_System.generated.h"
 
-/** System services for Blueprint graphs: launching external processes. */
+/** The execution pins of the platform switch: one per platform the game can be built for. */
+UENUM()
+enum class EPlatformExecPins : uint8
+{
+	Windows,
+	Mac,
+	Android,
+	IOS,
+	Hololens,
+};
+
+/** The execution pins of the build-configuration switch. "Devlopment" is the pin's published name. */
+UENUM()
+enum class EBuildConfigExecPins : uint8
+{
+	Debug,
+	Devlopment,
+	Shipping,
+};
+
+/** The game window, the build the game runs as and external processes, for Blueprint graphs. */
 UCLASS()
 class VORNLEXLIB_API UVX_System : public UObject
 {
@@ -19,4 +39,24 @@ private:
 	UFUNCTION(BlueprintCallable)
 	static void CreateProcess(int32& ProcessID, bool& Result, FString URL, FString Params, bool LaunchDetached,
 	                          bool LaunchHidden, bool LaunchReallyHidden, int32 Priority, FString OptionalWorkingDir);
+
+	/**
+	 * Maximises the window that shows WorldContextObject's world, at once or, for a window not yet shown, when it is
+	 * first shown. Does nothing without a context object, a game viewport for its world, a live window or a native
+	 * window behind it.
+	 */
+	UFUNCTION(BlueprintCallable, meta = (WorldContext = "WorldContextObject"))
+	static void MaximizeWindow(const UObject* WorldContextObject);
+
+	/** Minimises the window that shows WorldContextObject's world; otherwise as MaximizeWindow. */
+	UFUNCTION(BlueprintCallable, meta = (WorldContext = "WorldContextObject"))
+	static void MinimizeWindow(const UObject* WorldContextObject);
+
+	/** Takes the pin of the configuration the game ships in: always Shipping. */
+	UFUNCTION(BlueprintCallable, meta = (ExpandEnumAsExecs = "BuildConfig"))
+	static void SwitchOnBuildConfig(EBuildConfigExecPins& BuildConfig);
+
+	/** Takes the pin of the platform the game ships for: always Windows. */
+	UFUNCTION(BlueprintCallable, meta = (ExpandEnumAsExecs = "Platform"))
+	static void SwitchOnPlatform(EPlatformExecPins& Platform);
 };

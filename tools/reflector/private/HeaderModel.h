@@ -116,6 +116,13 @@ struct FClassDecl
     std::vector<FPropertyDecl> Properties;
 };
 
+/** One enumerator of a UENUM, with the line it is named on. */
+struct FEnumerator
+{
+    std::string Name;
+    int Line = 0;
+};
+
 /** A UENUM, plain or `enum class`. */
 struct FEnumDecl
 {
@@ -124,7 +131,7 @@ struct FEnumDecl
     bool bEnumClass = false;
     /** Underlying type as written (`uint8`), empty when none is given. */
     std::string UnderlyingType;
-    std::vector<std::string> Enumerators;
+    std::vector<FEnumerator> Enumerators;
 };
 
 /** A DECLARE_DYNAMIC_MULTICAST_DELEGATE* declaration. */
@@ -133,6 +140,13 @@ struct FDelegateDecl
     std::string Name;
     int Line = 0;
     std::vector<FParamDecl> Params;
+};
+
+/** An `#include` directive of a header, kept to check where the generated include stands. */
+struct FIncludeDirective
+{
+    std::string Path;
+    int Line = 0;
 };
 
 /** Everything reflected in one header, in declaration order per kind. */
@@ -147,6 +161,7 @@ struct FHeaderModel
     std::vector<FClassDecl> Classes;
     std::vector<FEnumDecl> Enums;
     std::vector<FDelegateDecl> Delegates;
+    std::vector<FIncludeDirective> Includes;
 
     bool HasMarkup() const { return !Classes.empty() || !Enums.empty() || !Delegates.empty(); }
 };

@@ -1,11 +1,17 @@
 #include "HeaderParser.h"
 
+#include "HeaderPaths.h"
+#include "TokenCursor.h"
 #include "Tokenizer.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace
 {
+// Template arguments deeper than this are no hand-written header; refusing them keeps ParseType's recursion bounded.
+constexpr int MaxTemplateNesting = 64;
+
 struct FSpecifier
 {
     std::string Name;
@@ -27,15 +33,31 @@ bool IsAccessSpecifier(const std::string& Word)
     return Word == "public" || Word == "protected" || Word == "private";
 }
 
-bool IsClassMarkup(const std::string& Word)
+bool IsClassMarkup(const FToken& Token)
 {
-    return Word == "UFUNCTION" || Word == "UPROPERTY" || Word == "GENERATED_BODY" || Word == "GENERATED_UCLASS_BODY";
+    return Token.IsIdentifier() && (Token.Text == "UFUNCTION" || Token.Text == "UPROPERTY" ||
+                                    Token.Text == "GENERATED_BODY" || Token.Text == "GENERATED_UCLASS_BODY");
 }
 
-bool IsTypeMarkup(const std::string& Word)
+bool IsTypeMarkup(const FToken& Token)
 {
-    return Word == "UCLASS" || Word == "UENUM" || Word == "USTRUCT" || Word == "UINTERFACE" ||
-           StartsWith(Word, "DECLARE_DYNAMIC_");
+    return Token.IsIdentifier() && (Token.Text == "UCLASS" || Token.Text == "UENUM" || Token.Text == "USTRUCT" ||
+                                    Token.Text == "UINTERFACE" || StartsWith(Token.Text, "DECLARE_DYNAMIC_"));
+}
+
+/** A stop condition for FTokenCursor::SkipUntil: any of the punctuation Texts. */
+auto AnyOf(const std::initializer_list<const char*> Texts)
+{
+    return [Texts](const FToken& Token) {
+        for (const char* Text : Texts)
+        {
+            if (Token.Is(Text))
+            {
+                return true;
+            }
+        }
+        return false;
+    };
 }
 
 /** Parameter counts of the DECLARE_DYNAMIC_MULTICAST_DELEGATE family, by macro suffix. */
@@ -55,35 +77,49 @@ int DelegateParamCount(const std::string& Suffix)
     return -1;
 }
 
-class FParser
+bool HasSpecifier(const std::vector<FSpecifier>& Specifiers, const char* Name)
+{
+    for (const FSpecifier& Specifier : Specifiers)
+    {
+        if (Specifier.Name == Name && Specifier.Value != "false")
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+/**
+ * The grammar of the markup, one function per rule. Tokens outside the markup are skipped as balanced runs;
+ * meaning (names, duplicates) is checked afterwards over the model by FDeclarationChecker.
+ */
+class FMarkupParser
 {
 public:
-    FParser(const std::string& InPath, std::vector<FToken> InTokens, FHeaderModel& InModel, FReflectorError& InError)
-        : Path(InPath), Tokens(std::move(InTokens)), Model(InModel), Error(InError)
+    FMarkupParser(const std::string& Path, std::vector<FToken> Tokens, FHeaderModel& InModel)
+        : Cursor(Path, std::move(Tokens)), Model(InModel)
     {
     }
 
-    bool ParseFile()
+    // file := { type-markup | "{" | "}" | token } END    (type markup only at global scope)
+    void ParseFile()
     {
         std::vector<int> OpenBraceLines;
-        while (!AtEnd())
+        while (!Cursor.AtEnd())
         {
-            const FToken& Token = Cur();
-            if (Token.IsIdentifier() && (IsTypeMarkup(Token.Text) || IsClassMarkup(Token.Text)))
+            const FToken& Token = Cursor.Peek();
+            if (IsClassMarkup(Token))
             {
-                if (IsClassMarkup(Token.Text))
-                {
-                    const std::string What = StartsWith(Token.Text, "GENERATED_") ? "GENERATED_BODY()" : Token.Text;
-                    return Fail(Token.Line, What + " outside a UCLASS");
-                }
+                const std::string What = StartsWith(Token.Text, "GENERATED_") ? "GENERATED_BODY()" : Token.Text;
+                Cursor.Fail(Token.Line, What + " outside a UCLASS");
+            }
+            if (IsTypeMarkup(Token))
+            {
                 if (!OpenBraceLines.empty())
                 {
-                    return Fail(Token.Line, Token.Text + " must be declared at global scope");
+                    Cursor.Fail(Token.Line, Token.Text + " must be declared at global scope");
                 }
-                if (!ParseTypeMarkup())
-                {
-                    return false;
-                }
+                ParseTypeMarkup();
                 continue;
             }
             if (Token.Is("{"))
@@ -94,159 +130,23 @@ public:
             {
                 if (OpenBraceLines.empty())
                 {
-                    return Fail(Token.Line, "unbalanced '}'");
+                    Cursor.Fail(Token.Line, "unbalanced '}'");
                 }
                 OpenBraceLines.pop_back();
             }
-            Advance();
+            Cursor.Advance();
         }
         if (!OpenBraceLines.empty())
         {
-            return Fail(OpenBraceLines.back(), "unbalanced '{': no matching '}'");
+            Cursor.Fail(OpenBraceLines.back(), "unbalanced '{': no matching '}'");
         }
-        return true;
     }
 
 private:
-    const FToken& Cur() const { return Tokens[Index]; }
-    const FToken& Next(const size_t Offset = 1) const
+    // type-markup := class | enum | delegate
+    void ParseTypeMarkup()
     {
-        return Tokens[Index + Offset < Tokens.size() ? Index + Offset : Tokens.size() - 1];
-    }
-    void Advance()
-    {
-        if (Index + 1 < Tokens.size())
-        {
-            ++Index;
-        }
-    }
-    bool AtEnd() const { return Cur().Kind == ETokenKind::EndOfFile; }
-
-    bool Fail(const int Line, const std::string& Message)
-    {
-        Error = FReflectorError{Path, Line, Message};
-        return false;
-    }
-
-    bool Expect(const char* Text, const std::string& Context)
-    {
-        if (!Cur().Is(Text))
-        {
-            return Fail(Cur().Line, std::string("expected '") + Text + "' " + Context + DescribeFound());
-        }
-        Advance();
-        return true;
-    }
-
-    std::string DescribeFound() const
-    {
-        return AtEnd() ? ", found end of file" : ", found '" + Cur().Text + "'";
-    }
-
-    bool ExpectIdentifier(std::string& OutName, const std::string& Context)
-    {
-        if (!Cur().IsIdentifier())
-        {
-            return Fail(Cur().Line, "expected " + Context + DescribeFound());
-        }
-        OutName = Cur().Text;
-        Advance();
-        return true;
-    }
-
-    /** Skips a balanced `{...}` starting at the current `{`. */
-    bool SkipBraces() { return SkipBalanced("{", "}"); }
-
-    /** Skips a balanced `(...)` starting at the current `(`. */
-    bool SkipParens() { return SkipBalanced("(", ")"); }
-
-    /** Skips from the current Open token past its matching Close, nested pairs included. */
-    bool SkipBalanced(const char* Open, const char* Close)
-    {
-        const int OpenLine = Cur().Line;
-        int Depth = 0;
-        do
-        {
-            if (AtEnd())
-            {
-                return Fail(OpenLine, std::string("unbalanced '") + Open + "': no matching '" + Close + "'");
-            }
-            if (Cur().Is(Open))
-            {
-                ++Depth;
-            }
-            else if (Cur().Is(Close))
-            {
-                --Depth;
-            }
-            Advance();
-        } while (Depth > 0);
-        return true;
-    }
-
-    /** Reads `(A, B = x, meta=(...))` after a markup macro name. */
-    bool ParseSpecifiers(const std::string& Macro, std::vector<FSpecifier>& OutSpecifiers)
-    {
-        if (!Expect("(", "after " + Macro))
-        {
-            return false;
-        }
-        const int OpenLine = Tokens[Index - 1].Line;
-        while (!Cur().Is(")"))
-        {
-            if (AtEnd())
-            {
-                return Fail(OpenLine, "unbalanced '(': no matching ')'");
-            }
-            FSpecifier Specifier;
-            if (!ExpectIdentifier(Specifier.Name, "a specifier in " + Macro + "()"))
-            {
-                return false;
-            }
-            if (Cur().Is("="))
-            {
-                Advance();
-                int Depth = 0;
-                while (!(Depth == 0 && (Cur().Is(",") || Cur().Is(")"))))
-                {
-                    if (AtEnd())
-                    {
-                        return Fail(OpenLine, "unbalanced '(': no matching ')'");
-                    }
-                    Depth += Cur().Is("(") ? 1 : Cur().Is(")") ? -1 : 0;
-                    Specifier.Value += Cur().Text;
-                    Advance();
-                }
-            }
-            OutSpecifiers.push_back(Specifier);
-            if (Cur().Is(","))
-            {
-                Advance();
-            }
-            else if (!Cur().Is(")"))
-            {
-                return Fail(Cur().Line, "expected ',' or ')' in " + Macro + "()" + DescribeFound());
-            }
-        }
-        Advance();
-        return true;
-    }
-
-    static bool HasSpecifier(const std::vector<FSpecifier>& Specifiers, const char* Name)
-    {
-        for (const FSpecifier& Specifier : Specifiers)
-        {
-            if (Specifier.Name == Name && Specifier.Value != "false")
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    bool ParseTypeMarkup()
-    {
-        const FToken Token = Cur();
+        const FToken& Token = Cursor.Peek();
         if (Token.Text == "UCLASS")
         {
             return ParseClass();
@@ -261,470 +161,339 @@ private:
         }
         if (StartsWith(Token.Text, "DECLARE_DYNAMIC_"))
         {
-            if (!Next().Is("("))
+            if (!Cursor.Peek(1).Is("("))
             {
                 // An identifier that merely starts like the macros, e.g. in an unrelated declaration.
-                Advance();
-                return true;
+                return Cursor.Advance();
             }
-            return Fail(Token.Line, Token.Text + " is not supported; use DECLARE_DYNAMIC_MULTICAST_DELEGATE*");
+            Cursor.Fail(Token.Line, Token.Text + " is not supported; use DECLARE_DYNAMIC_MULTICAST_DELEGATE*");
         }
-        return Fail(Token.Line, Token.Text + " is not supported");
+        Cursor.Fail(Token.Line, Token.Text + " is not supported");
     }
 
-    bool ParseType(FTypeSyntax& Out)
+    // specifiers := "(" [ specifier { "," specifier } ] ")"    specifier := NAME [ "=" tokens ]
+    std::vector<FSpecifier> ParseSpecifiers(const std::string& Macro)
     {
-        Out = FTypeSyntax{};
-        Out.Line = Cur().Line;
-        if (Cur().Is("const"))
-        {
-            Out.bConst = true;
-            Advance();
-        }
-        if (Cur().Is("class") || Cur().Is("struct") || Cur().Is("enum"))
-        {
-            Advance();
-        }
-        if (!ExpectIdentifier(Out.BaseName, "a type name"))
-        {
-            return false;
-        }
-        while (Cur().Is("::") && Next().IsIdentifier())
-        {
-            Out.BaseName += "::" + Next().Text;
-            Advance();
-            Advance();
-        }
-        if (Cur().Is("<"))
-        {
-            Advance();
-            while (true)
-            {
-                FTypeSyntax Arg;
-                if (!ParseType(Arg))
-                {
-                    return false;
-                }
-                Out.TemplateArgs.push_back(Arg);
-                if (Cur().Is(","))
-                {
-                    Advance();
-                    continue;
-                }
-                if (!Expect(">", "to close the template arguments of '" + Out.BaseName + "'"))
-                {
-                    return false;
-                }
-                break;
-            }
-        }
-        if (Cur().Is("const"))
-        {
-            Out.bConst = true;
-            Advance();
-        }
-        while (Cur().Is("*"))
-        {
-            ++Out.PointerCount;
-            Advance();
-            if (Cur().Is("const"))
-            {
-                Out.bConstPointer = true;
-                Advance();
-            }
-        }
-        if (Cur().Is("&"))
-        {
-            Out.bReference = true;
-            Advance();
-        }
-        else if (Cur().Is("&&"))
-        {
-            Out.bRvalueReference = true;
-            Advance();
-        }
-        return true;
-    }
-
-    /** Skips a default argument up to the `,` or `)` that ends it. */
-    bool SkipDefaultArgument()
-    {
-        const int StartLine = Cur().Line;
-        // Open brackets; a `<` counts as one only after a name, so `A < B` in an expression stays a comparison.
-        std::vector<char> Open;
-        while (!(Open.empty() && (Cur().Is(",") || Cur().Is(")"))))
-        {
-            if (AtEnd() || (Open.empty() && (Cur().Is(";") || Cur().Is("}"))))
-            {
-                return Fail(StartLine, "unterminated default argument");
-            }
-            const std::string& Text = Cur().Kind == ETokenKind::Punctuation ? Cur().Text : std::string();
-            if (Text == "(" || Text == "[" || Text == "{")
-            {
-                Open.push_back(Text[0]);
-            }
-            else if (Text == "<" && Tokens[Index - 1].IsIdentifier())
-            {
-                Open.push_back('<');
-            }
-            else if (Text == ">" && !Open.empty() && Open.back() == '<')
-            {
-                Open.pop_back();
-            }
-            else if (Text == ")" || Text == "]" || Text == "}")
-            {
-                const char Opener = Text == ")" ? '(' : Text == "]" ? '[' : '{';
-                while (!Open.empty() && Open.back() == '<')
-                {
-                    Open.pop_back();
-                }
-                if (Open.empty() || Open.back() != Opener)
-                {
-                    return Fail(Cur().Line, "unbalanced '" + Text + "' in a default argument");
-                }
-                Open.pop_back();
-            }
-            Advance();
-        }
-        return true;
-    }
-
-    bool ParseParam(FParamDecl& Out, const std::string& Owner, const size_t Position)
-    {
-        if (Cur().Is("UPARAM"))
-        {
-            Advance();
-            if (!Cur().Is("(") || !SkipParens())
-            {
-                return Fail(Cur().Line, "expected '(' after UPARAM");
-            }
-        }
-        Out.Line = Cur().Line;
-        if (!ParseType(Out.Syntax))
-        {
-            return false;
-        }
-        if (!Cur().IsIdentifier())
-        {
-            return Fail(Out.Line, "parameter " + std::to_string(Position) + " of '" + Owner + "' needs a name");
-        }
-        Out.Name = Cur().Text;
-        Advance();
-        if (Cur().Is("["))
-        {
-            return Fail(Cur().Line, "array parameter '" + Out.Name + "' is not supported");
-        }
-        if (Cur().Is("="))
-        {
-            Advance();
-            return SkipDefaultArgument();
-        }
-        return true;
-    }
-
-    bool ParseClass()
-    {
-        const int MarkupLine = Cur().Line;
-        Advance();
+        Cursor.Expect("(", "after " + Macro);
+        const int OpenLine = Cursor.Previous().Line;
         std::vector<FSpecifier> Specifiers;
-        if (!ParseSpecifiers("UCLASS", Specifiers))
+        while (!Cursor.Is(")"))
         {
-            return false;
-        }
-        FClassDecl Class;
-        bool bStructKeyword = false;
-        if (Cur().Is("struct"))
-        {
-            bStructKeyword = true;
-        }
-        else if (!Cur().Is("class"))
-        {
-            return Fail(Cur().Line, "expected 'class' after UCLASS()" + DescribeFound());
-        }
-        Advance();
-        Class.Line = Cur().Line;
-        std::string Word;
-        if (!ExpectIdentifier(Word, "a class name"))
-        {
-            return false;
-        }
-        if (EndsWith(Word, "_API") && Cur().IsIdentifier())
-        {
-            Class.bRequiredAPI = true;
-            Word = Cur().Text;
-            Advance();
-        }
-        Class.Name = Word;
-        if (Class.Name.size() < 2 || (Class.Name[0] != 'U' && Class.Name[0] != 'A'))
-        {
-            return Fail(Class.Line, "class '" + Class.Name + "' must be named with a 'U' or 'A' prefix");
-        }
-        if (Cur().Is("final"))
-        {
-            Advance();
-        }
-        if (!Cur().Is(":"))
-        {
-            return Fail(Cur().Line, "UCLASS '" + Class.Name + "' must derive from a UObject class");
-        }
-        Advance();
-        if (Cur().Is("virtual"))
-        {
-            Advance();
-        }
-        if (Cur().Is("public"))
-        {
-            Advance();
-        }
-        else if (!bStructKeyword || Cur().Is("private") || Cur().Is("protected"))
-        {
-            return Fail(Cur().Line, "UCLASS '" + Class.Name + "' must derive publicly from its super class");
-        }
-        if (!ExpectIdentifier(Class.SuperName, "a super class name"))
-        {
-            return false;
-        }
-        if (Class.SuperName.size() < 2 || (Class.SuperName[0] != 'U' && Class.SuperName[0] != 'A') || Cur().Is("<") ||
-            Cur().Is("::"))
-        {
-            return Fail(Class.Line, "super class '" + Class.SuperName + "' of '" + Class.Name + "' is not a UObject class");
-        }
-        // Further bases (plain interfaces) are allowed and not reflected.
-        while (!Cur().Is("{"))
-        {
-            if (AtEnd() || Cur().Is(";"))
+            if (Cursor.AtEnd())
             {
-                return Fail(MarkupLine, "UCLASS must be followed by a class definition");
+                Cursor.Fail(OpenLine, "unbalanced '(': no matching ')'");
             }
-            Advance();
+            FSpecifier Specifier;
+            Specifier.Name = Cursor.ExpectIdentifier("a specifier in " + Macro + "()");
+            if (Cursor.Accept("="))
+            {
+                const size_t Start = Cursor.Position();
+                Cursor.SkipUntil(AnyOf({",", ")"}));
+                if (Cursor.AtEnd())
+                {
+                    Cursor.Fail(OpenLine, "unbalanced '(': no matching ')'");
+                }
+                Specifier.Value = Cursor.TextFrom(Start);
+            }
+            Specifiers.push_back(Specifier);
+            if (!Cursor.Accept(",") && !Cursor.Is(")"))
+            {
+                Cursor.Fail(Cursor.Peek().Line, "expected ',' or ')' in " + Macro + "()" + Cursor.DescribeFound());
+            }
         }
-        if (!ParseClassBody(Class, bStructKeyword ? EMemberAccess::Public : EMemberAccess::Private))
+        Cursor.Advance();
+        return Specifiers;
+    }
+
+    // macro-arguments := "(" tokens ")"    after UPARAM and UMETA, whose contents are not reflected
+    void SkipMacroArguments(const char* Macro)
+    {
+        Cursor.Advance();
+        if (!Cursor.Is("(") || !Cursor.SkipGroup())
         {
-            return false;
+            Cursor.Fail(Cursor.Peek().Line, std::string("expected '(' after ") + Macro);
         }
-        if (!Expect(";", "after the definition of '" + Class.Name + "'"))
+    }
+
+    // group := "(" tokens ")" | "{" tokens "}"
+    void SkipGroupOrFail()
+    {
+        const FToken& Opener = Cursor.Peek();
+        if (!Cursor.SkipGroup())
         {
-            return false;
+            FailUnclosed(Opener);
         }
+    }
+
+    [[noreturn]] void FailUnclosed(const FToken& Opener) const
+    {
+        const char* const Closer = Opener.Is("(") ? ")" : Opener.Is("[") ? "]" : "}";
+        Cursor.Fail(Opener.Line, "unbalanced '" + Opener.Text + "': no matching '" + Closer + "'");
+    }
+
+    // type := [ "const" ] [ "class" | "struct" | "enum" ] NAME { "::" NAME } [ template-args ] [ "const" ]
+    //         { "*" [ "const" ] } [ "&" | "&&" ]
+    FTypeSyntax ParseType(const int Depth = 0)
+    {
+        FTypeSyntax Type;
+        Type.Line = Cursor.Peek().Line;
+        Type.bConst = Cursor.Accept("const");
+        if (Cursor.Is("class") || Cursor.Is("struct") || Cursor.Is("enum"))
+        {
+            Cursor.Advance();
+        }
+        Type.BaseName = Cursor.ExpectIdentifier("a type name");
+        while (Cursor.Is("::") && Cursor.Peek(1).IsIdentifier())
+        {
+            Type.BaseName += "::" + Cursor.Peek(1).Text;
+            Cursor.Advance();
+            Cursor.Advance();
+        }
+        if (Cursor.Is("<"))
+        {
+            ParseTemplateArgs(Type, Depth);
+        }
+        Type.bConst = Cursor.Accept("const") || Type.bConst;
+        while (Cursor.Accept("*"))
+        {
+            ++Type.PointerCount;
+            Type.bConstPointer = Cursor.Accept("const") || Type.bConstPointer;
+        }
+        Type.bReference = Cursor.Accept("&");
+        Type.bRvalueReference = !Type.bReference && Cursor.Accept("&&");
+        return Type;
+    }
+
+    // template-args := "<" type { "," type } ">"
+    void ParseTemplateArgs(FTypeSyntax& Type, const int Depth)
+    {
+        if (Depth >= MaxTemplateNesting)
+        {
+            Cursor.Fail(Cursor.Peek().Line, "template arguments of '" + Type.BaseName + "' are nested too deeply (more than " +
+                                                std::to_string(MaxTemplateNesting) + " levels)");
+        }
+        Cursor.Advance();
+        do
+        {
+            Type.TemplateArgs.push_back(ParseType(Depth + 1));
+        } while (Cursor.Accept(","));
+        Cursor.Expect(">", "to close the template arguments of '" + Type.BaseName + "'");
+    }
+
+    // default-argument := tokens up to the "," or ")" that ends the parameter
+    void SkipDefaultArgument()
+    {
+        const int StartLine = Cursor.Peek().Line;
+        // A `<` after a name nests here, so the `,` of `TMap<A, B>()` does not end the argument.
+        Cursor.SkipUntil(AnyOf({",", ")", ";", "}"}), FTokenCursor::EAngles::Nest, " in a default argument");
+        if (Cursor.AtEnd() || Cursor.Is(";") || Cursor.Is("}"))
+        {
+            Cursor.Fail(StartLine, "unterminated default argument");
+        }
+    }
+
+    // parameter := [ "UPARAM" macro-arguments ] type NAME [ "=" default-argument ]
+    FParamDecl ParseParam(const std::string& Owner, const size_t Position)
+    {
+        if (Cursor.Is("UPARAM"))
+        {
+            SkipMacroArguments("UPARAM");
+        }
+        FParamDecl Param;
+        Param.Line = Cursor.Peek().Line;
+        Param.Syntax = ParseType();
+        if (!Cursor.Peek().IsIdentifier())
+        {
+            Cursor.Fail(Param.Line, "parameter " + std::to_string(Position) + " of '" + Owner + "' needs a name");
+        }
+        Param.Name = Cursor.ExpectIdentifier("a parameter name");
+        if (Cursor.Is("["))
+        {
+            Cursor.Fail(Cursor.Peek().Line, "array parameter '" + Param.Name + "' is not supported");
+        }
+        if (Cursor.Accept("="))
+        {
+            SkipDefaultArgument();
+        }
+        return Param;
+    }
+
+    // class := "UCLASS" specifiers ( "class" | "struct" ) class-name ":" super-class { token } class-body ";"
+    void ParseClass()
+    {
+        const int MarkupLine = Cursor.Peek().Line;
+        Cursor.Advance();
+        ParseSpecifiers("UCLASS");
+        const bool bStructKeyword = Cursor.Is("struct");
+        if (!bStructKeyword && !Cursor.Is("class"))
+        {
+            Cursor.Fail(Cursor.Peek().Line, "expected 'class' after UCLASS()" + Cursor.DescribeFound());
+        }
+        Cursor.Advance();
+        FClassDecl Class;
+        ParseClassName(Class);
+        ParseSuperClass(Class, bStructKeyword);
+        // Further bases (plain interfaces) are allowed and not reflected.
+        Cursor.SkipUntil(AnyOf({"{", ";", "}"}));
+        if (!Cursor.Is("{"))
+        {
+            Cursor.Fail(MarkupLine, "UCLASS must be followed by a class definition");
+        }
+        ParseClassBody(Class, bStructKeyword ? EMemberAccess::Public : EMemberAccess::Private);
+        Cursor.Expect(";", "after the definition of '" + Class.Name + "'");
         if (Class.GeneratedBodyLine == 0)
         {
-            return Fail(Class.Line, "missing GENERATED_BODY() in class '" + Class.Name + "'");
-        }
-        for (const FClassDecl& Existing : Model.Classes)
-        {
-            if (Existing.GeneratedBodyLine == Class.GeneratedBodyLine)
-            {
-                return Fail(Class.GeneratedBodyLine, "GENERATED_BODY() of '" + Class.Name + "' shares its line with '" +
-                                                         Existing.Name + "'");
-            }
+            Cursor.Fail(Class.Line, "missing GENERATED_BODY() in class '" + Class.Name + "'");
         }
         Model.Classes.push_back(std::move(Class));
-        return true;
     }
 
-    bool ParseClassBody(FClassDecl& Class, EMemberAccess Access)
+    // class-name := [ MODULE_API ] NAME [ "final" ]
+    void ParseClassName(FClassDecl& Class)
     {
-        const int OpenLine = Cur().Line;
-        Advance();
-        while (!Cur().Is("}"))
+        Class.Line = Cursor.Peek().Line;
+        Class.Name = Cursor.ExpectIdentifier("a class name");
+        if (EndsWith(Class.Name, "_API") && Cursor.Peek().IsIdentifier())
         {
-            if (AtEnd())
+            Class.bRequiredAPI = true;
+            Class.Name = Cursor.ExpectIdentifier("a class name");
+        }
+        Cursor.Accept("final");
+    }
+
+    // super-class := ":" [ "virtual" ] "public" NAME    ("public" may be left out after "struct")
+    void ParseSuperClass(FClassDecl& Class, const bool bStructKeyword)
+    {
+        if (!Cursor.Accept(":"))
+        {
+            Cursor.Fail(Cursor.Peek().Line, "UCLASS '" + Class.Name + "' must derive from a UObject class");
+        }
+        Cursor.Accept("virtual");
+        if (!Cursor.Accept("public") && (!bStructKeyword || Cursor.Is("private") || Cursor.Is("protected")))
+        {
+            Cursor.Fail(Cursor.Peek().Line, "UCLASS '" + Class.Name + "' must derive publicly from its super class");
+        }
+        Class.SuperName = Cursor.ExpectIdentifier("a super class name");
+        if (Cursor.Is("<") || Cursor.Is("::"))
+        {
+            Cursor.Fail(Class.Line, "super class '" + Class.SuperName + "' of '" + Class.Name + "' is not a UObject class");
+        }
+    }
+
+    // class-body := "{" { access-section | generated-body | function | property | member } "}"
+    void ParseClassBody(FClassDecl& Class, EMemberAccess Access)
+    {
+        const int OpenLine = Cursor.Peek().Line;
+        Cursor.Advance();
+        while (!Cursor.Is("}"))
+        {
+            if (Cursor.AtEnd())
             {
-                return Fail(OpenLine, "unbalanced '{': no matching '}' for class '" + Class.Name + "'");
+                Cursor.Fail(OpenLine, "unbalanced '{': no matching '}' for class '" + Class.Name + "'");
             }
-            const FToken& Token = Cur();
-            if (Token.IsIdentifier() && IsAccessSpecifier(Token.Text) && Next().Is(":"))
+            const FToken& Token = Cursor.Peek();
+            if (IsAccessSection())
             {
                 Access = Token.Text == "public"      ? EMemberAccess::Public
                          : Token.Text == "protected" ? EMemberAccess::Protected
                                                      : EMemberAccess::Private;
-                Advance();
-                Advance();
-                continue;
+                Cursor.Advance();
+                Cursor.Advance();
             }
-            if (Token.Is("GENERATED_BODY") || Token.Is("GENERATED_UCLASS_BODY"))
+            else if (Token.Is("GENERATED_BODY") || Token.Is("GENERATED_UCLASS_BODY"))
             {
-                if (Class.GeneratedBodyLine != 0)
-                {
-                    return Fail(Token.Line, "duplicate GENERATED_BODY() in class '" + Class.Name + "'");
-                }
-                Class.GeneratedBodyLine = Token.Line;
-                Advance();
-                if (!Expect("(", "after GENERATED_BODY") || !Expect(")", "after GENERATED_BODY("))
-                {
-                    return false;
-                }
-                if (Cur().Is(";"))
-                {
-                    Advance();
-                }
+                ParseGeneratedBody(Class);
                 // The generated body ends in a private section.
                 Access = EMemberAccess::Private;
-                continue;
             }
-            if (Token.Is("UFUNCTION"))
+            else if (Token.Is("UFUNCTION"))
             {
-                if (!ParseFunction(Class, Access))
-                {
-                    return false;
-                }
-                continue;
+                ParseFunction(Class, Access);
             }
-            if (Token.Is("UPROPERTY"))
+            else if (Token.Is("UPROPERTY"))
             {
-                if (!ParseProperty(Class, Access))
-                {
-                    return false;
-                }
-                continue;
+                ParseProperty(Class, Access);
             }
-            if (Token.IsIdentifier() && IsTypeMarkup(Token.Text) && Next().Is("("))
+            else if (IsTypeMarkup(Token) && Cursor.Peek(1).Is("("))
             {
-                return Fail(Token.Line, Token.Text + " cannot be nested inside class '" + Class.Name + "'");
+                Cursor.Fail(Token.Line, Token.Text + " cannot be nested inside class '" + Class.Name + "'");
             }
-            if (!SkipMember(OpenLine, Class.Name))
+            else
             {
-                return false;
+                SkipMember(OpenLine, Class.Name);
             }
         }
-        Advance();
-        return true;
+        Cursor.Advance();
     }
 
-    /** Skips one member that carries no markup: a declaration up to `;`, or a definition with a body. */
-    bool SkipMember(const int ClassOpenLine, const std::string& ClassName)
+    // access-section := ( "public" | "protected" | "private" ) ":"
+    bool IsAccessSection() const
     {
-        bool bFirst = true;
-        int Depth = 0;
-        while (true)
-        {
-            const FToken& Token = Cur();
-            if (AtEnd())
-            {
-                return Fail(ClassOpenLine, "unbalanced '{': no matching '}' for class '" + ClassName + "'");
-            }
-            if (Depth == 0 && !bFirst)
-            {
-                if (Token.Is("}") || (Token.IsIdentifier() && IsClassMarkup(Token.Text)) ||
-                    (Token.IsIdentifier() && IsAccessSpecifier(Token.Text) && Next().Is(":")))
-                {
-                    return true;
-                }
-            }
-            if (Token.Is("}"))
-            {
-                if (Depth == 0)
-                {
-                    return true;
-                }
-                return Fail(Token.Line, "unbalanced '}'");
-            }
-            bFirst = false;
-            if (Token.Is("(") || Token.Is("["))
-            {
-                ++Depth;
-            }
-            else if (Token.Is(")") || Token.Is("]"))
-            {
-                if (--Depth < 0)
-                {
-                    return Fail(Token.Line, "unbalanced '" + Token.Text + "'");
-                }
-            }
-            else if (Token.Is("{"))
-            {
-                if (!SkipBraces())
-                {
-                    return false;
-                }
-                if (Depth == 0)
-                {
-                    if (Cur().Is(";"))
-                    {
-                        Advance();
-                    }
-                    return true;
-                }
-                continue;
-            }
-            else if (Token.Is(";") && Depth == 0)
-            {
-                Advance();
-                return true;
-            }
-            Advance();
-        }
+        return Cursor.Peek().IsIdentifier() && IsAccessSpecifier(Cursor.Peek().Text) && Cursor.Peek(1).Is(":");
     }
 
-    bool ParseFunction(FClassDecl& Class, const EMemberAccess Access)
+    // generated-body := ( "GENERATED_BODY" | "GENERATED_UCLASS_BODY" ) "(" ")" [ ";" ]
+    void ParseGeneratedBody(FClassDecl& Class)
     {
-        const int MarkupLine = Cur().Line;
-        Advance();
-        std::vector<FSpecifier> Specifiers;
-        if (!ParseSpecifiers("UFUNCTION", Specifiers))
+        if (Class.GeneratedBodyLine != 0)
         {
-            return false;
+            Cursor.Fail(Cursor.Peek().Line, "duplicate GENERATED_BODY() in class '" + Class.Name + "'");
         }
-        for (const char* Unsupported :
-             {"BlueprintImplementableEvent", "BlueprintNativeEvent", "Server", "Client", "NetMulticast"})
+        Class.GeneratedBodyLine = Cursor.Peek().Line;
+        Cursor.Advance();
+        Cursor.Expect("(", "after GENERATED_BODY");
+        Cursor.Expect(")", "after GENERATED_BODY(");
+        Cursor.Accept(";");
+    }
+
+    // member := tokens up to ";" or a "{...}" body [ ";" ], or up to the next markup, access section or "}"
+    void SkipMember(const int ClassOpenLine, const std::string& ClassName)
+    {
+        const std::vector<const FToken*> Unclosed = Cursor.SkipUntil([this](const FToken& Token) {
+            return Token.Is(";") || Token.Is("{") || Token.Is("}") || IsClassMarkup(Token) || IsAccessSection();
+        });
+        if (Cursor.AtEnd())
         {
-            if (HasSpecifier(Specifiers, Unsupported))
+            for (const FToken* const Opener : Unclosed)
             {
-                return Fail(MarkupLine, std::string("UFUNCTION specifier '") + Unsupported + "' is not supported");
+                if (Opener->Is("{"))
+                {
+                    FailUnclosed(*Opener);
+                }
             }
+            Cursor.Fail(ClassOpenLine, "unbalanced '{': no matching '}' for class '" + ClassName + "'");
         }
+        if (Cursor.Is("{"))
+        {
+            SkipGroupOrFail();
+        }
+        Cursor.Accept(";");
+    }
+
+    // function := "UFUNCTION" specifiers { modifier } type NAME parameters function-tail
+    void ParseFunction(FClassDecl& Class, const EMemberAccess Access)
+    {
+        const int MarkupLine = Cursor.Peek().Line;
+        Cursor.Advance();
         FFunctionDecl Function;
+        ReadFunctionSpecifiers(Function, ParseSpecifiers("UFUNCTION"), MarkupLine);
         Function.Access = Access;
-        Function.bBlueprintPure = HasSpecifier(Specifiers, "BlueprintPure");
-        Function.bBlueprintCallable = Function.bBlueprintPure || HasSpecifier(Specifiers, "BlueprintCallable");
-        while (Cur().IsIdentifier())
+        ParseFunctionModifiers(Function);
+        const int TypeLine = Cursor.Peek().Line;
+        if (Cursor.Is("UPARAM"))
         {
-            const std::string& Word = Cur().Text;
-            if (Word == "static")
-            {
-                Function.bStatic = true;
-            }
-            else if (Word == "virtual")
-            {
-                Function.bVirtual = true;
-            }
-            else if (Word == "friend" || Word == "template")
-            {
-                return Fail(Cur().Line, "UFUNCTION cannot be a " + Word + " declaration");
-            }
-            else if (Word != "inline" && Word != "FORCEINLINE" && Word != "FORCENOINLINE" && Word != "explicit" &&
-                     Word != "constexpr")
-            {
-                break;
-            }
-            Advance();
+            Cursor.Fail(TypeLine, "UPARAM on a return value is not supported");
         }
-        if (Function.bStatic && Function.bVirtual)
+        const FTypeSyntax ReturnSyntax = ParseType();
+        if (Cursor.Is("("))
         {
-            return Fail(Cur().Line, "a UFUNCTION cannot be both static and virtual");
+            Cursor.Fail(TypeLine, "UFUNCTION must be a member function with a return type (constructors are not supported)");
         }
-        const int TypeLine = Cur().Line;
-        if (Cur().Is("UPARAM"))
-        {
-            return Fail(TypeLine, "UPARAM on a return value is not supported");
-        }
-        FTypeSyntax ReturnSyntax;
-        if (!ParseType(ReturnSyntax))
-        {
-            return false;
-        }
-        if (Cur().Is("("))
-        {
-            return Fail(TypeLine, "UFUNCTION must be a member function with a return type (constructors are not supported)");
-        }
-        Function.Line = Cur().Line;
-        if (!ExpectIdentifier(Function.Name, "a function name"))
-        {
-            return false;
-        }
+        Function.Line = Cursor.Peek().Line;
+        Function.Name = Cursor.ExpectIdentifier("a function name");
         if (Function.Name == "operator")
         {
-            return Fail(Function.Line, "operators cannot be UFUNCTIONs");
+            Cursor.Fail(Function.Line, "operators cannot be UFUNCTIONs");
         }
         if (!(ReturnSyntax.BaseName == "void" && ReturnSyntax.PointerCount == 0 && !ReturnSyntax.bReference &&
               ReturnSyntax.TemplateArgs.empty()))
@@ -734,124 +503,119 @@ private:
             Function.Return.Syntax = ReturnSyntax;
             Function.Return.Line = ReturnSyntax.Line;
         }
-        if (!Expect("(", "after the function name '" + Function.Name + "'"))
-        {
-            return false;
-        }
-        if (Cur().Is("void") && Next().Is(")"))
-        {
-            Advance();
-        }
-        while (!Cur().Is(")"))
-        {
-            FParamDecl Param;
-            if (!ParseParam(Param, Function.Name, Function.Params.size() + 1))
-            {
-                return false;
-            }
-            Function.Params.push_back(std::move(Param));
-            if (Cur().Is(","))
-            {
-                Advance();
-            }
-            else if (!Cur().Is(")"))
-            {
-                return Fail(Cur().Line, "expected ',' or ')' in the parameters of '" + Function.Name + "'" + DescribeFound());
-            }
-        }
-        Advance();
-        return ParseFunctionTail(Function) && AddFunction(Class, std::move(Function));
+        ParseParameters(Function);
+        ParseFunctionTail(Function);
+        Class.Functions.push_back(std::move(Function));
     }
 
-    bool ParseFunctionTail(FFunctionDecl& Function)
+    void ReadFunctionSpecifiers(FFunctionDecl& Function, const std::vector<FSpecifier>& Specifiers, const int MarkupLine)
+    {
+        for (const char* Unsupported :
+             {"BlueprintImplementableEvent", "BlueprintNativeEvent", "Server", "Client", "NetMulticast"})
+        {
+            if (HasSpecifier(Specifiers, Unsupported))
+            {
+                Cursor.Fail(MarkupLine, std::string("UFUNCTION specifier '") + Unsupported + "' is not supported");
+            }
+        }
+        Function.bBlueprintPure = HasSpecifier(Specifiers, "BlueprintPure");
+        Function.bBlueprintCallable = Function.bBlueprintPure || HasSpecifier(Specifiers, "BlueprintCallable");
+    }
+
+    // modifier := "static" | "virtual" | "inline" | "FORCEINLINE" | "FORCENOINLINE" | "explicit" | "constexpr"
+    void ParseFunctionModifiers(FFunctionDecl& Function)
+    {
+        for (; Cursor.Peek().IsIdentifier(); Cursor.Advance())
+        {
+            const std::string& Word = Cursor.Peek().Text;
+            if (Word == "friend" || Word == "template")
+            {
+                Cursor.Fail(Cursor.Peek().Line, "UFUNCTION cannot be a " + Word + " declaration");
+            }
+            Function.bStatic = Function.bStatic || Word == "static";
+            Function.bVirtual = Function.bVirtual || Word == "virtual";
+            if (Word != "static" && Word != "virtual" && Word != "inline" && Word != "FORCEINLINE" &&
+                Word != "FORCENOINLINE" && Word != "explicit" && Word != "constexpr")
+            {
+                break;
+            }
+        }
+        if (Function.bStatic && Function.bVirtual)
+        {
+            Cursor.Fail(Cursor.Peek().Line, "a UFUNCTION cannot be both static and virtual");
+        }
+    }
+
+    // parameters := "(" [ "void" | parameter { "," parameter } ] ")"
+    void ParseParameters(FFunctionDecl& Function)
+    {
+        Cursor.Expect("(", "after the function name '" + Function.Name + "'");
+        if (Cursor.Is("void") && Cursor.Peek(1).Is(")"))
+        {
+            Cursor.Advance();
+        }
+        while (!Cursor.Is(")"))
+        {
+            Function.Params.push_back(ParseParam(Function.Name, Function.Params.size() + 1));
+            if (!Cursor.Accept(",") && !Cursor.Is(")"))
+            {
+                Cursor.Fail(Cursor.Peek().Line,
+                            "expected ',' or ')' in the parameters of '" + Function.Name + "'" + Cursor.DescribeFound());
+            }
+        }
+        Cursor.Advance();
+    }
+
+    // function-tail := { "const" | "override" | "final" | "noexcept" [ "(" ... ")" ] | "=" ( "0" | "default" | "delete" ) }
+    //                  ( ";" | "{" ... "}" )
+    void ParseFunctionTail(FFunctionDecl& Function)
     {
         while (true)
         {
-            if (Cur().Is("const"))
+            if (Cursor.Accept("const"))
             {
                 Function.bConst = true;
-                Advance();
             }
-            else if (Cur().Is("override") || Cur().Is("final"))
+            else if (Cursor.Accept("noexcept"))
             {
-                Advance();
-            }
-            else if (Cur().Is("noexcept"))
-            {
-                Advance();
-                if (Cur().Is("(") && !SkipParens())
+                if (Cursor.Is("("))
                 {
-                    return false;
+                    SkipGroupOrFail();
                 }
             }
-            else if (Cur().Is("="))
+            else if (Cursor.Accept("="))
             {
-                Advance();
-                if (!(Cur().Is("0") || Cur().Is("default") || Cur().Is("delete")))
+                if (!(Cursor.Accept("0") || Cursor.Accept("default") || Cursor.Accept("delete")))
                 {
-                    return Fail(Cur().Line, "unexpected '" + Cur().Text + "' after '=' in the declaration of '" +
-                                                Function.Name + "'");
+                    Cursor.Fail(Cursor.Peek().Line, "unexpected '" + Cursor.Peek().Text + "' after '=' in the declaration of '" +
+                                                        Function.Name + "'");
                 }
-                Advance();
             }
-            else
+            else if (!Cursor.Accept("override") && !Cursor.Accept("final"))
             {
                 break;
             }
         }
         if (Function.bStatic && Function.bConst)
         {
-            return Fail(Function.Line, "static function '" + Function.Name + "' cannot be const");
+            Cursor.Fail(Function.Line, "static function '" + Function.Name + "' cannot be const");
         }
-        if (Cur().Is(";"))
+        if (Cursor.Is("{"))
         {
-            Advance();
-            return true;
+            return SkipGroupOrFail();
         }
-        if (Cur().Is("{"))
+        if (!Cursor.Accept(";"))
         {
-            return SkipBraces();
+            Cursor.Fail(Cursor.Peek().Line, "expected ';' or a body after the declaration of '" + Function.Name + "'" +
+                                                Cursor.DescribeFound());
         }
-        return Fail(Cur().Line, "expected ';' or a body after the declaration of '" + Function.Name + "'" + DescribeFound());
     }
 
-    bool AddFunction(FClassDecl& Class, FFunctionDecl Function)
+    // property := "UPROPERTY" specifiers [ "mutable" ] type NAME [ initializer ] ";"
+    void ParseProperty(FClassDecl& Class, const EMemberAccess Access)
     {
-        for (const FFunctionDecl& Existing : Class.Functions)
-        {
-            if (Existing.Name == Function.Name)
-            {
-                return Fail(Function.Line, "duplicate function name '" + Function.Name + "' in class '" + Class.Name +
-                                               "' (first declared on line " + std::to_string(Existing.Line) + ")");
-            }
-        }
-        for (const FPropertyDecl& Existing : Class.Properties)
-        {
-            if (Existing.Name == Function.Name)
-            {
-                return Fail(Function.Line, "function '" + Function.Name + "' has the name of a property of '" + Class.Name + "'");
-            }
-        }
-        for (size_t I = 0; I < Function.Params.size(); ++I)
-        {
-            if (Function.bHasReturn && Function.Params[I].Name == "ReturnValue")
-            {
-                return Fail(Function.Params[I].Line, "parameter name 'ReturnValue' is reserved for the result of '" +
-                                                         Function.Name + "'");
-            }
-        }
-        Class.Functions.push_back(std::move(Function));
-        return true;
-    }
-
-    bool ParseProperty(FClassDecl& Class, const EMemberAccess Access)
-    {
-        Advance();
-        std::vector<FSpecifier> Specifiers;
-        if (!ParseSpecifiers("UPROPERTY", Specifiers))
-        {
-            return false;
-        }
+        Cursor.Advance();
+        const std::vector<FSpecifier> Specifiers = ParseSpecifiers("UPROPERTY");
         FPropertyDecl Property;
         Property.Access = Access;
         Property.bEdit = HasSpecifier(Specifiers, "EditAnywhere");
@@ -859,351 +623,166 @@ private:
         Property.bBlueprintVisible = Property.bBlueprintReadOnly || HasSpecifier(Specifiers, "BlueprintReadWrite");
         Property.bBlueprintAssignable = HasSpecifier(Specifiers, "BlueprintAssignable");
         Property.bTransient = HasSpecifier(Specifiers, "Transient");
-        if (Cur().Is("static"))
+        if (Cursor.Is("static"))
         {
-            return Fail(Cur().Line, "a UPROPERTY cannot be static");
+            Cursor.Fail(Cursor.Peek().Line, "a UPROPERTY cannot be static");
         }
-        if (Cur().Is("mutable"))
-        {
-            Advance();
-        }
-        if (!ParseType(Property.Syntax))
-        {
-            return false;
-        }
-        Property.Line = Cur().Line;
-        if (!ExpectIdentifier(Property.Name, "a property name"))
-        {
-            return false;
-        }
-        if (Cur().Is("("))
-        {
-            return Fail(Property.Line, "UPROPERTY must be followed by a member variable, not a function");
-        }
-        if (Cur().Is(":"))
-        {
-            return Fail(Property.Line, "bit-field property '" + Property.Name + "' is not supported");
-        }
-        if (Cur().Is("["))
-        {
-            return Fail(Property.Line, "fixed-size array property '" + Property.Name + "' is not supported");
-        }
-        if (Cur().Is(","))
-        {
-            return Fail(Property.Line, "declare one variable per UPROPERTY");
-        }
-        if (Cur().Is("{"))
-        {
-            if (!SkipBraces())
-            {
-                return false;
-            }
-        }
-        else if (Cur().Is("="))
-        {
-            while (!Cur().Is(";"))
-            {
-                if (AtEnd() || Cur().Is("}"))
-                {
-                    return Fail(Property.Line, "expected ';' after the initializer of '" + Property.Name + "'");
-                }
-                if (Cur().Is("{"))
-                {
-                    if (!SkipBraces())
-                    {
-                        return false;
-                    }
-                    continue;
-                }
-                if (Cur().Is("("))
-                {
-                    if (!SkipParens())
-                    {
-                        return false;
-                    }
-                    continue;
-                }
-                Advance();
-            }
-        }
-        if (!Expect(";", "after the property '" + Property.Name + "'"))
-        {
-            return false;
-        }
-        for (const FPropertyDecl& Existing : Class.Properties)
-        {
-            if (Existing.Name == Property.Name)
-            {
-                return Fail(Property.Line, "duplicate property name '" + Property.Name + "' in class '" + Class.Name + "'");
-            }
-        }
-        for (const FFunctionDecl& Existing : Class.Functions)
-        {
-            if (Existing.Name == Property.Name)
-            {
-                return Fail(Property.Line, "property '" + Property.Name + "' has the name of a function of '" + Class.Name + "'");
-            }
-        }
+        Cursor.Accept("mutable");
+        Property.Syntax = ParseType();
+        Property.Line = Cursor.Peek().Line;
+        Property.Name = Cursor.ExpectIdentifier("a property name");
+        RefuseDeclaratorSuffix(Property);
+        SkipInitializer(Property);
+        Cursor.Expect(";", "after the property '" + Property.Name + "'");
         Class.Properties.push_back(std::move(Property));
-        return true;
     }
 
-    bool ParseEnum()
+    void RefuseDeclaratorSuffix(const FPropertyDecl& Property) const
     {
-        Advance();
-        std::vector<FSpecifier> Specifiers;
-        if (!ParseSpecifiers("UENUM", Specifiers))
+        if (Cursor.Is("("))
         {
-            return false;
+            Cursor.Fail(Property.Line, "UPROPERTY must be followed by a member variable, not a function");
         }
-        if (!Expect("enum", "after UENUM()"))
+        if (Cursor.Is(":"))
         {
-            return false;
+            Cursor.Fail(Property.Line, "bit-field property '" + Property.Name + "' is not supported");
         }
+        if (Cursor.Is("["))
+        {
+            Cursor.Fail(Property.Line, "fixed-size array property '" + Property.Name + "' is not supported");
+        }
+        if (Cursor.Is(","))
+        {
+            Cursor.Fail(Property.Line, "declare one variable per UPROPERTY");
+        }
+    }
+
+    // initializer := "{" ... "}" | "=" tokens up to ";"
+    void SkipInitializer(const FPropertyDecl& Property)
+    {
+        if (Cursor.Is("{"))
+        {
+            return SkipGroupOrFail();
+        }
+        if (!Cursor.Accept("="))
+        {
+            return;
+        }
+        const std::vector<const FToken*> Unclosed = Cursor.SkipUntil(AnyOf({";", "}"}));
+        if (!Unclosed.empty())
+        {
+            FailUnclosed(*Unclosed.front());
+        }
+        if (!Cursor.Is(";"))
+        {
+            Cursor.Fail(Property.Line, "expected ';' after the initializer of '" + Property.Name + "'");
+        }
+    }
+
+    // enum := "UENUM" specifiers "enum" [ "class" | "struct" ] NAME [ ":" NAME { NAME } ] enumerators ";"
+    void ParseEnum()
+    {
+        Cursor.Advance();
+        ParseSpecifiers("UENUM");
+        Cursor.Expect("enum", "after UENUM()");
         FEnumDecl Enum;
-        if (Cur().Is("class") || Cur().Is("struct"))
+        if (Cursor.Is("class") || Cursor.Is("struct"))
         {
             Enum.bEnumClass = true;
-            Advance();
+            Cursor.Advance();
         }
-        Enum.Line = Cur().Line;
-        if (!ExpectIdentifier(Enum.Name, "an enum name"))
+        Enum.Line = Cursor.Peek().Line;
+        Enum.Name = Cursor.ExpectIdentifier("an enum name");
+        if (Cursor.Accept(":"))
         {
-            return false;
-        }
-        if (Cur().Is(":"))
-        {
-            Advance();
-            while (Cur().IsIdentifier())
+            for (; Cursor.Peek().IsIdentifier(); Cursor.Advance())
             {
-                Enum.UnderlyingType += (Enum.UnderlyingType.empty() ? "" : " ") + Cur().Text;
-                Advance();
+                Enum.UnderlyingType += (Enum.UnderlyingType.empty() ? "" : " ") + Cursor.Peek().Text;
             }
         }
-        if (!Expect("{", "after UENUM '" + Enum.Name + "' (a definition is needed)"))
-        {
-            return false;
-        }
-        const int OpenLine = Tokens[Index - 1].Line;
-        while (!Cur().Is("}"))
-        {
-            std::string Enumerator;
-            if (!ExpectIdentifier(Enumerator, "an enumerator of '" + Enum.Name + "'"))
-            {
-                return false;
-            }
-            for (const std::string& Existing : Enum.Enumerators)
-            {
-                if (Existing == Enumerator)
-                {
-                    return Fail(Tokens[Index - 1].Line, "duplicate enumerator '" + Enumerator + "'");
-                }
-            }
-            Enum.Enumerators.push_back(Enumerator);
-            if (Cur().Is("UMETA"))
-            {
-                Advance();
-                if (!Cur().Is("(") || !SkipParens())
-                {
-                    return Fail(Cur().Line, "expected '(' after UMETA");
-                }
-            }
-            if (Cur().Is("="))
-            {
-                Advance();
-                int Depth = 0;
-                while (!(Depth == 0 && (Cur().Is(",") || Cur().Is("}"))))
-                {
-                    if (AtEnd() || Cur().Is(";"))
-                    {
-                        return Fail(OpenLine, "unbalanced '{': no matching '}' for enum '" + Enum.Name + "'");
-                    }
-                    Depth += Cur().Is("(") ? 1 : Cur().Is(")") ? -1 : 0;
-                    Advance();
-                }
-                if (Cur().Is("UMETA"))
-                {
-                    Advance();
-                    if (!Cur().Is("(") || !SkipParens())
-                    {
-                        return Fail(Cur().Line, "expected '(' after UMETA");
-                    }
-                }
-            }
-            if (Cur().Is(","))
-            {
-                Advance();
-            }
-            else if (!Cur().Is("}"))
-            {
-                return Fail(Cur().Line, "expected ',' or '}' in enum '" + Enum.Name + "'" + DescribeFound());
-            }
-        }
-        Advance();
-        if (!Expect(";", "after the definition of enum '" + Enum.Name + "'"))
-        {
-            return false;
-        }
+        ParseEnumerators(Enum);
+        Cursor.Expect(";", "after the definition of enum '" + Enum.Name + "'");
         Model.Enums.push_back(std::move(Enum));
-        return true;
     }
 
-    bool ParseDelegate()
+    // enumerators := "{" [ enumerator { "," enumerator } [ "," ] ] "}"
+    // enumerator := NAME [ "UMETA" macro-arguments ] [ "=" tokens ]
+    void ParseEnumerators(FEnumDecl& Enum)
     {
-        const FToken Macro = Cur();
+        Cursor.Expect("{", "after UENUM '" + Enum.Name + "' (a definition is needed)");
+        const int OpenLine = Cursor.Previous().Line;
+        while (!Cursor.Is("}"))
+        {
+            FEnumerator Enumerator;
+            Enumerator.Name = Cursor.ExpectIdentifier("an enumerator of '" + Enum.Name + "'");
+            Enumerator.Line = Cursor.Previous().Line;
+            Enum.Enumerators.push_back(std::move(Enumerator));
+            if (Cursor.Is("UMETA"))
+            {
+                SkipMacroArguments("UMETA");
+            }
+            if (Cursor.Accept("="))
+            {
+                // The value is C++ for the compiler; a UMETA after it is passed over with it.
+                Cursor.SkipUntil(AnyOf({",", "}", ";"}));
+                if (Cursor.AtEnd() || Cursor.Is(";"))
+                {
+                    Cursor.Fail(OpenLine, "unbalanced '{': no matching '}' for enum '" + Enum.Name + "'");
+                }
+            }
+            if (!Cursor.Accept(",") && !Cursor.Is("}"))
+            {
+                Cursor.Fail(Cursor.Peek().Line, "expected ',' or '}' in enum '" + Enum.Name + "'" + Cursor.DescribeFound());
+            }
+        }
+        Cursor.Advance();
+    }
+
+    // delegate := DECLARE_DYNAMIC_MULTICAST_DELEGATE[_<Count>Params] "(" NAME { "," type "," NAME } ")" [ ";" ]
+    void ParseDelegate()
+    {
+        const FToken Macro = Cursor.Peek();
         const int Count = DelegateParamCount(Macro.Text.substr(std::string("DECLARE_DYNAMIC_MULTICAST_DELEGATE").size()));
         if (Count < 0)
         {
-            return Fail(Macro.Line, Macro.Text + " is not supported");
+            Cursor.Fail(Macro.Line, Macro.Text + " is not supported");
         }
-        Advance();
-        if (!Expect("(", "after " + Macro.Text))
-        {
-            return false;
-        }
+        Cursor.Advance();
+        Cursor.Expect("(", "after " + Macro.Text);
         FDelegateDecl Delegate;
         Delegate.Line = Macro.Line;
-        if (!ExpectIdentifier(Delegate.Name, "a delegate type name"))
-        {
-            return false;
-        }
-        if (Delegate.Name.size() < 2 || Delegate.Name[0] != 'F')
-        {
-            return Fail(Macro.Line, "delegate type '" + Delegate.Name + "' must be named with an 'F' prefix");
-        }
+        Delegate.Name = Cursor.ExpectIdentifier("a delegate type name");
         const std::string CountError = Macro.Text + " expects the delegate name and " + std::to_string(Count) +
                                        " type/name pair" + (Count == 1 ? "" : "s");
-        while (Cur().Is(","))
+        while (Cursor.Accept(","))
         {
-            Advance();
             if (static_cast<int>(Delegate.Params.size()) == Count)
             {
-                return Fail(Macro.Line, CountError);
+                Cursor.Fail(Macro.Line, CountError);
             }
             FParamDecl Param;
-            Param.Line = Cur().Line;
-            if (!ParseType(Param.Syntax))
-            {
-                return false;
-            }
-            if (!Expect(",", "between the type and the name of a delegate parameter"))
-            {
-                return false;
-            }
-            if (!ExpectIdentifier(Param.Name, "a delegate parameter name"))
-            {
-                return false;
-            }
-            for (const FParamDecl& Existing : Delegate.Params)
-            {
-                if (Existing.Name == Param.Name)
-                {
-                    return Fail(Param.Line, "duplicate parameter name '" + Param.Name + "' in delegate '" + Delegate.Name + "'");
-                }
-            }
+            Param.Line = Cursor.Peek().Line;
+            Param.Syntax = ParseType();
+            Cursor.Expect(",", "between the type and the name of a delegate parameter");
+            Param.Name = Cursor.ExpectIdentifier("a delegate parameter name");
             Delegate.Params.push_back(std::move(Param));
         }
-        if (!Cur().Is(")"))
+        if (!Cursor.Is(")"))
         {
-            return Fail(Cur().Line, "expected ')' to close " + Macro.Text + DescribeFound());
+            Cursor.Fail(Cursor.Peek().Line, "expected ')' to close " + Macro.Text + Cursor.DescribeFound());
         }
         if (static_cast<int>(Delegate.Params.size()) != Count)
         {
-            return Fail(Macro.Line, CountError);
+            Cursor.Fail(Macro.Line, CountError);
         }
-        Advance();
-        if (Cur().Is(";"))
-        {
-            Advance();
-        }
-        for (const FDelegateDecl& Existing : Model.Delegates)
-        {
-            if (Existing.Line == Delegate.Line)
-            {
-                // The generated macro is named after the line, so two on one line would collide.
-                return Fail(Delegate.Line, "declare one dynamic delegate per line");
-            }
-        }
+        Cursor.Advance();
+        Cursor.Accept(";");
         Model.Delegates.push_back(std::move(Delegate));
-        return true;
     }
 
-    const std::string& Path;
-    std::vector<FToken> Tokens;
+    FTokenCursor Cursor;
     FHeaderModel& Model;
-    FReflectorError& Error;
-    size_t Index = 0;
 };
-
-std::string FileNameOf(const std::string& Path)
-{
-    const size_t Slash = Path.find_last_of("/\\");
-    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-}
-
-/** The include path below the last `public/` (or `Public/`, `Classes/`) folder, else the bare file name. */
-std::string IncludeNameOf(const std::string& Path)
-{
-    std::string Normalized = Path;
-    for (char& C : Normalized)
-    {
-        if (C == '\\')
-        {
-            C = '/';
-        }
-    }
-    size_t Best = std::string::npos;
-    for (const char* Root : {"/public/", "/Public/", "/Classes/"})
-    {
-        const size_t Found = Normalized.rfind(Root);
-        if (Found != std::string::npos && (Best == std::string::npos || Found > Best))
-        {
-            Best = Found + std::string(Root).size();
-        }
-    }
-    for (const char* Root : {"public/", "Public/", "Classes/"})
-    {
-        if (Best == std::string::npos && StartsWith(Normalized, Root))
-        {
-            Best = std::string(Root).size();
-        }
-    }
-    return Best == std::string::npos ? FileNameOf(Normalized) : Normalized.substr(Best);
-}
-
-bool CheckGeneratedInclude(const std::string& Path, const FHeaderModel& Model, const std::vector<FIncludeDirective>& Includes,
-                           FReflectorError& OutError)
-{
-    const std::string Expected = Model.BaseName + ".generated.h";
-    for (size_t I = 0; I < Includes.size(); ++I)
-    {
-        if (FileNameOf(Includes[I].Path) != Expected)
-        {
-            continue;
-        }
-        if (I + 1 < Includes.size())
-        {
-            OutError = FReflectorError{Path, Includes[I + 1].Line, "\"" + Expected + "\" must be the last #include"};
-            return false;
-        }
-        return true;
-    }
-    int FirstLine = 1;
-    if (!Model.Classes.empty())
-    {
-        FirstLine = Model.Classes.front().Line;
-    }
-    if (!Model.Enums.empty() && (FirstLine == 1 || Model.Enums.front().Line < FirstLine))
-    {
-        FirstLine = Model.Enums.front().Line;
-    }
-    if (!Model.Delegates.empty() && (FirstLine == 1 || Model.Delegates.front().Line < FirstLine))
-    {
-        FirstLine = Model.Delegates.front().Line;
-    }
-    OutError = FReflectorError{Path, FirstLine, "missing #include \"" + Expected + "\" (it must be the last #include)"};
-    return false;
-}
 } // namespace
 
 bool FHeaderParser::Parse(const std::string& Path, const std::string& Text, FHeaderModel& OutModel, FReflectorError& OutError)
@@ -1211,21 +790,22 @@ bool FHeaderParser::Parse(const std::string& Path, const std::string& Text, FHea
     OutModel = FHeaderModel{};
     OutModel.Path = Path;
     OutModel.Text = Text;
-    const std::string FileName = FileNameOf(Path);
-    const size_t Dot = FileName.find_last_of('.');
-    OutModel.BaseName = Dot == std::string::npos ? FileName : FileName.substr(0, Dot);
-    OutModel.IncludeName = IncludeNameOf(Path);
+    OutModel.BaseName = HeaderPaths::BaseNameOf(Path);
+    OutModel.IncludeName = HeaderPaths::IncludeNameOf(Path);
 
     std::vector<FToken> Tokens;
-    std::vector<FIncludeDirective> Includes;
-    if (!FTokenizer::Tokenize(Path, Text, Tokens, Includes, OutError))
+    if (!FTokenizer::Tokenize(Path, Text, Tokens, OutModel.Includes, OutError))
     {
         return false;
     }
-    FParser Parser(Path, std::move(Tokens), OutModel, OutError);
-    if (!Parser.ParseFile())
+    try
     {
+        FMarkupParser(Path, std::move(Tokens), OutModel).ParseFile();
+    }
+    catch (const FReflectorError& Error)
+    {
+        OutError = Error;
         return false;
     }
-    return !OutModel.HasMarkup() || CheckGeneratedInclude(Path, OutModel, Includes, OutError);
+    return true;
 }

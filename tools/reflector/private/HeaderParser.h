@@ -6,8 +6,9 @@
 #include <string>
 
 /**
- * Reads the reflection markup of one header into an FHeaderModel. Only the syntax is checked here; types are
- * resolved later against the whole module (FTypeResolver), because a header may use types of its siblings.
+ * Reads the reflection markup of one header into an FHeaderModel. Only the syntax is checked here: names and
+ * duplicates are checked over the model by FDeclarationChecker, and types are resolved later against the whole
+ * module (FTypeResolver), because a header may use types of its siblings.
  */
 class FHeaderParser final
 {

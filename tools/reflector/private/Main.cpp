@@ -3,8 +3,9 @@
 //
 //   VxReflector --module <Mod> --package /Script/<Mod> --output-dir <dir> [--api <MOD_API>] --headers <h>...
 
-#include "CodeWriter.h"
 #include "Crc32.h"
+#include "DeclarationChecker.h"
+#include "GeneratedCodeWriter.h"
 #include "HeaderParser.h"
 #include "ReflectorError.h"
 #include "TypeResolver.h"
@@ -145,6 +146,25 @@ bool ReadFile(const std::string& Path, std::string& OutText)
     return static_cast<bool>(Stream) || Stream.eof();
 }
 
+/** Reads a header named on the command line; a folder, device or pipe is refused before it is opened. */
+bool ReadHeader(const std::string& Path, std::string& OutText, FReflectorError& OutError)
+{
+    std::error_code Error;
+    const std::filesystem::file_status Status = std::filesystem::status(Path, Error);
+    if (std::filesystem::exists(Status) && !std::filesystem::is_regular_file(Status))
+    {
+        OutError = FReflectorError{Path, 0, std::filesystem::is_directory(Status) ? "cannot read the header: it is a folder"
+                                                                                  : "cannot read the header: not a regular file"};
+        return false;
+    }
+    if (!ReadFile(Path, OutText))
+    {
+        OutError = FReflectorError{Path, 0, "cannot read the header"};
+        return false;
+    }
+    return true;
+}
+
 /** Writes Content unless the file already holds exactly it, so unchanged outputs keep their time stamps. */
 bool WriteIfChanged(const FOutputFile& File, std::string& OutProblem)
 {
@@ -173,21 +193,20 @@ bool WriteIfChanged(const FOutputFile& File, std::string& OutProblem)
     return true;
 }
 
-bool Generate(const FOptions& Options, std::vector<FOutputFile>& OutFiles, FReflectorError& OutError)
+/** Reads, parses and checks every header, in one order whatever order the build passed them in. */
+bool ReadModuleHeaders(const FOptions& Options, std::vector<FHeaderModel>& Headers, FReflectorError& OutError)
 {
-    std::vector<FHeaderModel> Headers;
     Headers.reserve(Options.Headers.size());
     std::map<std::string, std::string> PathsByName;
     for (const std::string& Path : Options.Headers)
     {
         std::string Text;
-        if (!ReadFile(Path, Text))
+        if (!ReadHeader(Path, Text, OutError))
         {
-            OutError = FReflectorError{Path, 0, "cannot read the header"};
             return false;
         }
         FHeaderModel Model;
-        if (!FHeaderParser::Parse(Path, Text, Model, OutError))
+        if (!FHeaderParser::Parse(Path, Text, Model, OutError) || !FDeclarationChecker::Check(Model, OutError))
         {
             return false;
         }
@@ -199,13 +218,17 @@ bool Generate(const FOptions& Options, std::vector<FOutputFile>& OutFiles, FRefl
         }
         Headers.push_back(std::move(Model));
     }
-    // One order for everything derived from the set of headers, whatever order the build passed them in.
     std::stable_sort(Headers.begin(), Headers.end(), [](const FHeaderModel& A, const FHeaderModel& B) {
         return Lowercase(A.BaseName) < Lowercase(B.BaseName);
     });
+    return true;
+}
 
+bool Generate(const FOptions& Options, std::vector<FOutputFile>& OutFiles, FReflectorError& OutError)
+{
+    std::vector<FHeaderModel> Headers;
     FTypeResolver Types;
-    if (!Types.AddModuleTypes(Headers, OutError))
+    if (!ReadModuleHeaders(Options, Headers, OutError) || !Types.AddModuleTypes(Headers, OutError))
     {
         return false;
     }
@@ -222,12 +245,12 @@ bool Generate(const FOptions& Options, std::vector<FOutputFile>& OutFiles, FRefl
             return false;
         }
         Module.BodyCrc = FCrc32::Compute(Header.Text, Module.BodyCrc);
-        Declarations += FCodeWriter::DescribeDeclarations(Header);
+        Declarations += FGeneratedCodeWriter::DescribeDeclarations(Header);
     }
     Module.DeclarationsCrc = FCrc32::Compute(Declarations);
 
     const std::filesystem::path OutputDir(Options.OutputDir);
-    const FCodeWriter Writer(Module, Types);
+    const FGeneratedCodeWriter Writer(Module, Types);
     for (const FHeaderModel& Header : Headers)
     {
         if (!Header.HasMarkup())

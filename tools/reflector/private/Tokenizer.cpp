@@ -28,69 +28,68 @@ public:
         bool bLineStart = true;
         while (Pos < Text.size())
         {
-            const char C = Text[Pos];
-            if (C == '\n')
+            if (!ScanNext(bLineStart))
             {
-                ++Line;
-                ++Pos;
-                bLineStart = true;
-                continue;
+                return false;
             }
-            if (C == ' ' || C == '\t' || C == '\r' || C == '\f' || C == '\v')
-            {
-                ++Pos;
-                continue;
-            }
-            if (C == '/' && Peek(1) == '/')
-            {
-                SkipLineComment();
-                continue;
-            }
-            if (C == '/' && Peek(1) == '*')
-            {
-                if (!SkipBlockComment())
-                {
-                    return false;
-                }
-                continue;
-            }
-            if (C == '#' && bLineStart)
-            {
-                if (!ReadDirective())
-                {
-                    return false;
-                }
-                continue;
-            }
-            bLineStart = false;
-            if (IsIdentStart(C))
-            {
-                if (!ReadIdentifierOrPrefixedLiteral())
-                {
-                    return false;
-                }
-                continue;
-            }
-            if (std::isdigit(static_cast<unsigned char>(C)) || (C == '.' && std::isdigit(static_cast<unsigned char>(Peek(1)))))
-            {
-                ReadNumber();
-                continue;
-            }
-            if (C == '"' || C == '\'')
-            {
-                if (!ReadQuoted(Pos, Line))
-                {
-                    return false;
-                }
-                continue;
-            }
-            ReadPunctuation();
         }
         Tokens.push_back(FToken{ETokenKind::EndOfFile, "", Line});
         return true;
     }
 
 private:
+    /** Passes one line end, blank, comment or directive at Pos, or reads the token that starts there. */
+    bool ScanNext(bool& bLineStart)
+    {
+        const char C = Text[Pos];
+        if (C == '\n')
+        {
+            ++Line;
+            ++Pos;
+            bLineStart = true;
+            return true;
+        }
+        if (C == ' ' || C == '\t' || C == '\r' || C == '\f' || C == '\v')
+        {
+            ++Pos;
+            return true;
+        }
+        if (C == '/' && Peek(1) == '/')
+        {
+            SkipLineComment();
+            return true;
+        }
+        if (C == '/' && Peek(1) == '*')
+        {
+            return SkipBlockComment();
+        }
+        if (C == '#' && bLineStart)
+        {
+            return ReadDirective();
+        }
+        bLineStart = false;
+        return ReadToken(C);
+    }
+
+    bool ReadToken(const char C)
+    {
+        if (IsIdentStart(C))
+        {
+            return ReadIdentifierOrPrefixedLiteral();
+        }
+        if (std::isdigit(static_cast<unsigned char>(C)) || (C == '.' && std::isdigit(static_cast<unsigned char>(Peek(1)))))
+        {
+            ReadNumber();
+            return true;
+        }
+        if (C == '"' || C == '\'')
+        {
+            return ReadQuoted(Pos, Line);
+        }
+        ReadPunctuation();
+        return true;
+    }
+
     char Peek(const size_t Offset) const
     {
         return Pos + Offset < Text.size() ? Text[Pos + Offset] : '\0';

@@ -1,17 +1,11 @@
 #pragma once
 
+#include "HeaderModel.h"
 #include "ReflectorError.h"
 #include "Token.h"
 
 #include <string>
 #include <vector>
-
-/** An `#include` directive seen while tokenizing, kept so the parser can check the generated include. */
-struct FIncludeDirective
-{
-    std::string Path;
-    int Line = 0;
-};
 
 /**
  * Splits header text into tokens. Comments, string/char literals' contents and preprocessor lines are never

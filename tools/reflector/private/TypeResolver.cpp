@@ -69,7 +69,6 @@ bool FTypeResolver::AddModuleTypes(const std::vector<FHeaderModel>& Headers, FRe
 bool FTypeResolver::ResolveValue(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out, std::string& OutError) const
 {
     Out = FPropertyType{};
-    const std::string& Base = Syntax.BaseName;
     if (Syntax.bConstPointer)
     {
         OutError = "const pointer '" + Syntax.ToString() + "' is not supported";
@@ -82,17 +81,9 @@ bool FTypeResolver::ResolveValue(const FTypeSyntax& Syntax, const EUse Use, FPro
     }
     if (Syntax.PointerCount == 1)
     {
-        const bool bKnownNonObject = Enums.count(Base) || Delegates.count(Base);
-        if (!LooksLikeObjectClass(Base) || bKnownNonObject || !Syntax.TemplateArgs.empty())
-        {
-            OutError = "pointer to non-UObject type '" + Syntax.ToString() + "' is not supported";
-            return false;
-        }
-        Out.Kind = EPropertyKind::Object;
-        Out.TypeName = Base;
-        Out.CppType = std::string(Syntax.bConst ? "const " : "") + Base + "*";
-        return true;
+        return ResolvePointer(Syntax, Out, OutError);
     }
+    const std::string& Base = Syntax.BaseName;
     if (Base == "TArray" || Base == "TMap" || Base == "TEnumAsByte")
     {
         const size_t Expected = Base == "TMap" ? 2 : 1;
@@ -101,51 +92,84 @@ bool FTypeResolver::ResolveValue(const FTypeSyntax& Syntax, const EUse Use, FPro
             OutError = "'" + Base + "' needs " + std::to_string(Expected) + " template argument" + (Expected == 1 ? "" : "s");
             return false;
         }
-        if (Base == "TEnumAsByte")
-        {
-            const FTypeSyntax& Arg = Syntax.TemplateArgs[0];
-            const auto Enum = Enums.find(Arg.BaseName);
-            if (Enum == Enums.end() || Arg.PointerCount || Arg.bConst || Arg.bReference || !Arg.TemplateArgs.empty())
-            {
-                OutError = "'" + Syntax.ToString() + "' does not name a UENUM of this module";
-                return false;
-            }
-            Out.Kind = EPropertyKind::EnumAsByte;
-            Out.TypeName = Arg.BaseName;
-            Out.CppType = "TEnumAsByte<" + Arg.BaseName + ">";
-            return true;
-        }
-        if (Use == EUse::Element)
-        {
-            OutError = "nested container '" + Syntax.ToString() + "' is not supported";
-            return false;
-        }
-        Out.Kind = Base == "TArray" ? EPropertyKind::Array : EPropertyKind::Map;
-        Out.CppType = Base + "<";
-        for (size_t I = 0; I < Syntax.TemplateArgs.size(); ++I)
-        {
-            const FTypeSyntax& Arg = Syntax.TemplateArgs[I];
-            if ((Arg.bConst && Arg.PointerCount == 0) || Arg.bReference || Arg.bRvalueReference)
-            {
-                OutError = "container element '" + Arg.ToString() + "' cannot be const or a reference";
-                return false;
-            }
-            FPropertyType Element;
-            if (!ResolveValue(Arg, EUse::Element, Element, OutError))
-            {
-                return false;
-            }
-            Out.CppType += (I ? ", " : "") + Element.CppType;
-            Out.Inner.push_back(std::move(Element));
-        }
-        Out.CppType += ">";
-        return true;
+        return Base == "TEnumAsByte" ? ResolveEnumAsByte(Syntax, Out, OutError) : ResolveContainer(Syntax, Use, Out, OutError);
     }
     if (!Syntax.TemplateArgs.empty())
     {
         OutError = "unknown type '" + Syntax.ToString() + "'";
         return false;
     }
+    return ResolveNamed(Syntax, Use, Out, OutError);
+}
+
+bool FTypeResolver::ResolvePointer(const FTypeSyntax& Syntax, FPropertyType& Out, std::string& OutError) const
+{
+    const std::string& Base = Syntax.BaseName;
+    const bool bKnownNonObject = Enums.count(Base) || Delegates.count(Base);
+    if (!LooksLikeObjectClass(Base) || bKnownNonObject || !Syntax.TemplateArgs.empty())
+    {
+        OutError = "pointer to non-UObject type '" + Syntax.ToString() + "' is not supported";
+        return false;
+    }
+    Out.Kind = EPropertyKind::Object;
+    Out.TypeName = Base;
+    Out.CppType = std::string(Syntax.bConst ? "const " : "") + Base + "*";
+    return true;
+}
+
+bool FTypeResolver::ResolveEnumAsByte(const FTypeSyntax& Syntax, FPropertyType& Out, std::string& OutError) const
+{
+    const FTypeSyntax& Arg = Syntax.TemplateArgs[0];
+    const auto Enum = Enums.find(Arg.BaseName);
+    if (Enum == Enums.end() || Arg.PointerCount || Arg.bConst || Arg.bReference || !Arg.TemplateArgs.empty())
+    {
+        OutError = "'" + Syntax.ToString() + "' does not name a UENUM of this module";
+        return false;
+    }
+    Out.Kind = EPropertyKind::EnumAsByte;
+    Out.TypeName = Arg.BaseName;
+    Out.CppType = "TEnumAsByte<" + Arg.BaseName + ">";
+    return true;
+}
+
+bool FTypeResolver::ResolveContainer(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out, std::string& OutError) const
+{
+    if (Use == EUse::Element)
+    {
+        OutError = "nested container '" + Syntax.ToString() + "' is not supported";
+        return false;
+    }
+    Out.Kind = Syntax.BaseName == "TArray" ? EPropertyKind::Array : EPropertyKind::Map;
+    Out.CppType = Syntax.BaseName + "<";
+    for (size_t I = 0; I < Syntax.TemplateArgs.size(); ++I)
+    {
+        const FTypeSyntax& Arg = Syntax.TemplateArgs[I];
+        if ((Arg.bConst && Arg.PointerCount == 0) || Arg.bReference || Arg.bRvalueReference)
+        {
+            OutError = "container element '" + Arg.ToString() + "' cannot be const or a reference";
+            return false;
+        }
+        FPropertyType Element;
+        if (!ResolveValue(Arg, EUse::Element, Element, OutError))
+        {
+            return false;
+        }
+        Out.CppType += (I ? ", " : "") + Element.CppType;
+        Out.Inner.push_back(std::move(Element));
+    }
+    Out.CppType += ">";
+    return true;
+}
+
+bool FTypeResolver::ResolveNamed(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out, std::string& OutError) const
+{
+    const std::string& Base = Syntax.BaseName;
+    const auto NameType = [&](const EPropertyKind Kind) {
+        Out.Kind = Kind;
+        Out.TypeName = Base;
+        Out.CppType = Base;
+        return true;
+    };
     for (const FScalarType& Scalar : ScalarTypes)
     {
         if (Base == Scalar.Written)
@@ -171,10 +195,7 @@ bool FTypeResolver::ResolveValue(const FTypeSyntax& Syntax, const EUse Use, FPro
             OutError = "enum class '" + Base + "' needs 'uint8' as its underlying type to be reflected";
             return false;
         }
-        Out.Kind = EPropertyKind::Enum;
-        Out.TypeName = Base;
-        Out.CppType = Base;
-        return true;
+        return NameType(EPropertyKind::Enum);
     }
     if (Delegates.count(Base))
     {
@@ -183,10 +204,7 @@ bool FTypeResolver::ResolveValue(const FTypeSyntax& Syntax, const EUse Use, FPro
             OutError = "delegate type '" + Base + "' is only supported as a UPROPERTY";
             return false;
         }
-        Out.Kind = EPropertyKind::Delegate;
-        Out.TypeName = Base;
-        Out.CppType = Base;
-        return true;
+        return NameType(EPropertyKind::Delegate);
     }
     if (Classes.count(Base) || Base == "UObject")
     {
@@ -230,12 +248,39 @@ bool FTypeResolver::ResolveParam(FParamDecl& Param, const bool bReturn, std::str
     return true;
 }
 
+bool FTypeResolver::ResolveProperty(FPropertyDecl& Property, std::string& OutError) const
+{
+    const FTypeSyntax& Syntax = Property.Syntax;
+    if (Syntax.bReference || Syntax.bRvalueReference || (Syntax.bConst && Syntax.PointerCount == 0))
+    {
+        OutError = "property '" + Property.Name + "' cannot be const or a reference";
+        return false;
+    }
+    if (!ResolveValue(Syntax, EUse::Property, Property.Type, OutError))
+    {
+        OutError = "property '" + Property.Name + "': " + OutError;
+        return false;
+    }
+    return true;
+}
+
 bool FTypeResolver::ResolveHeader(FHeaderModel& Header, FReflectorError& OutError) const
 {
     std::string Message;
     const auto Fail = [&](const int Line) {
         OutError = FReflectorError{Header.Path, Line, Message};
         return false;
+    };
+    const auto ResolveParams = [&](std::vector<FParamDecl>& Params, const std::string& Owner) {
+        for (FParamDecl& Param : Params)
+        {
+            if (!ResolveParam(Param, false, Message))
+            {
+                Message = "parameter '" + Param.Name + "' of " + Owner + ": " + Message;
+                return Fail(Param.Line);
+            }
+        }
+        return true;
     };
     for (FClassDecl& Class : Header.Classes)
     {
@@ -246,13 +291,9 @@ bool FTypeResolver::ResolveHeader(FHeaderModel& Header, FReflectorError& OutErro
         }
         for (FFunctionDecl& Function : Class.Functions)
         {
-            for (FParamDecl& Param : Function.Params)
+            if (!ResolveParams(Function.Params, "'" + Function.Name + "'"))
             {
-                if (!ResolveParam(Param, false, Message))
-                {
-                    Message = "parameter '" + Param.Name + "' of '" + Function.Name + "': " + Message;
-                    return Fail(Param.Line);
-                }
+                return false;
             }
             if (Function.bHasReturn && !ResolveParam(Function.Return, true, Message))
             {
@@ -262,28 +303,17 @@ bool FTypeResolver::ResolveHeader(FHeaderModel& Header, FReflectorError& OutErro
         }
         for (FPropertyDecl& Property : Class.Properties)
         {
-            if (Property.Syntax.bReference || Property.Syntax.bRvalueReference ||
-                (Property.Syntax.bConst && Property.Syntax.PointerCount == 0))
+            if (!ResolveProperty(Property, Message))
             {
-                Message = "property '" + Property.Name + "' cannot be const or a reference";
-                return Fail(Property.Line);
-            }
-            if (!ResolveValue(Property.Syntax, EUse::Property, Property.Type, Message))
-            {
-                Message = "property '" + Property.Name + "': " + Message;
                 return Fail(Property.Line);
             }
         }
     }
     for (FDelegateDecl& Delegate : Header.Delegates)
     {
-        for (FParamDecl& Param : Delegate.Params)
+        if (!ResolveParams(Delegate.Params, "delegate '" + Delegate.Name + "'"))
         {
-            if (!ResolveParam(Param, false, Message))
-            {
-                Message = "parameter '" + Param.Name + "' of delegate '" + Delegate.Name + "': " + Message;
-                return Fail(Param.Line);
-            }
+            return false;
         }
     }
     return true;

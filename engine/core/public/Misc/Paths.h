@@ -10,9 +10,9 @@ struct FPaths
 {
     /** The executable's folder (or the `-basedir=` override). */
     static FString BaseDir();
-    /** BaseDir/../../../, collapsed. */
+    /** The installation's root, the folder that holds the engine directory: EngineDir()/../, collapsed. */
     static FString RootDir();
-    /** RootDir/<project name>/. */
+    /** BaseDir/../../../<project name>/, collapsed. */
     static FString ProjectDir();
     /** ProjectDir/Config/. */
     static FString ProjectConfigDir();
@@ -20,7 +20,10 @@ struct FPaths
     static FString ProjectContentDir();
     /** ProjectDir/Saved/. */
     static FString ProjectSavedDir();
-    /** RootDir/Engine/. */
+    /**
+     * BaseDir/../../../Engine/ (collapsed) when that holds a Binaries folder; otherwise GForeignEngineDir when that one
+     * does; otherwise BaseDir/../../../Engine/ still.
+     */
     static FString EngineDir();
 
     /** Joins the parts with exactly one '/' between neighbours; empty parts are skipped. */
@@ -61,5 +64,7 @@ struct FPaths
     static bool DirectoryExists(const FString& Path);
 
 private:
+    /** BaseDir/../../../, collapsed: the folder that holds the project (and normally the engine) directory. */
+    static FString LaunchRootDir();
     static void CombineInto(FString& Result, const FString& Part);
 };

@@ -5,6 +5,9 @@
 #include "Animation/AnimInstance.h"
 #include "Async/TaskGraphInterfaces.h"
 #include "Containers/StringConv.h"
+#include "Engine/GameViewportClient.h"
+#include "UObject/GCObject.h"
+#include "XR/IXRTrackingSystem.h"
 #include "UObject/GarbageCollection.h"
 
 UEngine* GEngine = nullptr;
@@ -74,6 +77,20 @@ void UEngine::Tick(float DeltaSeconds)
 
 	UAnimInstance::RunPendingParallelUpdates();
 
+	// A world's tick may add or remove contexts; tick the worlds there were when the frame began.
+	TArray<UWorld*> Worlds;
+	for (const FWorldContext* const Context : WorldContextList)
+	{
+		if (Context->World())
+		{
+			Worlds.AddUnique(Context->World());
+		}
+	}
+	for (UWorld* const World : Worlds)
+	{
+		World->Tick(DeltaSeconds);
+	}
+
 	const double Now = TimeSeconds;
 	ScreenMessages.RemoveAll([Now](const FScreenMessage& Message) { return Now - Message.TimeAdded >= Message.TimeToDisplay; });
 
@@ -107,5 +124,69 @@ void UEngine::SetCurrentWorld(UWorld* World)
 	if (GEngine == this)
 	{
 		GWorld = World;
+	}
+}
+
+UEngine::~UEngine()
+{
+	for (FWorldContext* const Context : WorldContextList)
+	{
+		delete Context;
+	}
+}
+
+FWorldContext& UEngine::CreateNewWorldContext()
+{
+	FWorldContext* const Context = new FWorldContext();
+	WorldContextList.Add(Context);
+	return *Context;
+}
+
+void UEngine::DestroyWorldContext(UWorld* InWorld)
+{
+	for (int32 Index = WorldContextList.Num() - 1; Index >= 0; --Index)
+	{
+		if (WorldContextList[Index]->World() == InWorld)
+		{
+			delete WorldContextList[Index];
+			WorldContextList.RemoveAt(Index);
+		}
+	}
+}
+
+FWorldContext* UEngine::GetWorldContextFromWorld(const UWorld* InWorld) const
+{
+	if (!InWorld)
+	{
+		return nullptr;
+	}
+	for (FWorldContext* const Context : WorldContextList)
+	{
+		if (Context->World() == InWorld)
+		{
+			return Context;
+		}
+	}
+	return nullptr;
+}
+
+UGameViewportClient* UEngine::GetGameViewportForWorld(const UWorld* InWorld) const
+{
+	const FWorldContext* const Context = GetWorldContextFromWorld(InWorld);
+	return Context ? Context->GameViewport : nullptr;
+}
+
+ENetMode UEngine::GetNetMode(const UWorld* World) const
+{
+	return World ? World->GetNetMode() : NM_Standalone;
+}
+
+void UEngine::AddReferencedObjects(FReferenceCollector& Collector)
+{
+	Super::AddReferencedObjects(Collector);
+	for (FWorldContext* const Context : WorldContextList)
+	{
+		Collector.AddReferencedObject(Context->ThisCurrentWorld);
+		Collector.AddReferencedObject(Context->GameViewport);
 	}
 }

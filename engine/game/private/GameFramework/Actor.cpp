@@ -9,3 +9,9 @@ UWorld* AActor::GetWorld() const
 	const UObject* const Outer = GetOuter();
 	return Outer ? Outer->GetWorld() : nullptr;
 }
+
+ENetMode AActor::GetNetMode() const
+{
+	const UWorld* const World = GetWorld();
+	return World ? World->GetNetMode() : NM_Standalone;
+}

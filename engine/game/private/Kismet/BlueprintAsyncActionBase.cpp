@@ -17,11 +17,7 @@ void UBlueprintAsyncActionBase::Activate()
 
 void UBlueprintAsyncActionBase::RegisterWithGameInstance(const UObject* WorldContextObject)
 {
-	UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
-	if (!World)
-	{
-		World = GWorld;
-	}
+	UWorld* const World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
 	if (World && World->GetGameInstance())
 	{
 		RegisterWithGameInstance(World->GetGameInstance());

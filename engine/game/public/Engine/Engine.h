@@ -3,8 +3,12 @@
 #include "CoreMinimal.h"
 #include "Engine/ScreenMessage.h"
 #include "Engine/World.h"
+#include "Engine/WorldContext.h"
+#include "Templates/SharedPointer.h"
 #include "UObject/Object.h"
 #include "Engine.generated.h"
+
+class IXRTrackingSystem;
 
 /** The engine object: per-frame work, on-screen debug messages and the current world. GEngine holds the one in use. */
 UCLASS()
@@ -14,6 +18,7 @@ class ENGINE_API UEngine : public UObject
 
 public:
 	UEngine();
+	~UEngine() override;
 
 	/**
 	 * Shows DebugMessage for TimeToDisplay seconds of engine time. Key -1 always adds a message; another key replaces
@@ -36,13 +41,16 @@ public:
 	void ClearOnScreenDebugMessages();
 
 	/**
-	 * One frame: runs the queued game-thread tasks, the pending parallel animation updates, expires screen messages
-	 * and collects garbage every GCIntervalSeconds.
+	 * One frame: runs the queued game-thread tasks, the pending parallel animation updates, ticks the worlds of the
+	 * world contexts, expires screen messages and collects garbage every GCIntervalSeconds.
 	 */
 	virtual void Tick(float DeltaSeconds);
 
 	/** Makes the next Tick collect garbage, whatever the time since the last collection. */
 	void ForceGarbageCollection();
+
+	/** Keeps the worlds and viewports of the world contexts alive. */
+	void AddReferencedObjects(FReferenceCollector& Collector) override;
 
 	/** Seconds of engine time so far: the sum of the Tick deltas. */
 	double GetTimeSeconds() const;
@@ -52,6 +60,27 @@ public:
 
 	/** Makes World the current world (GWorld follows). */
 	void SetCurrentWorld(UWorld* World);
+
+	/** Adds a world context (no world, no viewport yet); the engine owns it until DestroyWorldContext. */
+	FWorldContext& CreateNewWorldContext();
+
+	/** Removes the contexts whose world is InWorld. */
+	void DestroyWorldContext(UWorld* InWorld);
+
+	/** The world contexts, in the order they were made. */
+	const TArray<FWorldContext*>& GetWorldContexts() const { return WorldContextList; }
+
+	/** The first context whose current world is InWorld; null when none does or InWorld is null. */
+	FWorldContext* GetWorldContextFromWorld(const UWorld* InWorld) const;
+
+	/** The game viewport of the first context whose current world is InWorld; null when no context holds it. */
+	UGameViewportClient* GetGameViewportForWorld(const UWorld* InWorld) const;
+
+	/** The network mode of World; standalone for no world. */
+	ENetMode GetNetMode(const UWorld* World) const;
+
+	/** The active XR plug-in's tracking system, or null when none is active. */
+	TSharedPtr<IXRTrackingSystem> XRSystem;
 
 	/** Print each new on-screen message to standard output as "[screen] <text>". The game executable sets it. */
 	bool bEchoScreenMessages;
@@ -64,6 +93,7 @@ private:
 	UWorld* CurrentWorld;
 
 	TArray<FScreenMessage> ScreenMessages;
+	TArray<FWorldContext*> WorldContextList;
 	double TimeSeconds;
 	double TimeSinceLastGC;
 	bool bGarbageCollectionRequested;

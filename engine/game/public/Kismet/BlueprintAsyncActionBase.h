@@ -27,10 +27,7 @@ public:
 	UFUNCTION(BlueprintCallable)
 	virtual void Activate();
 
-	/**
-	 * Registers with the game instance of WorldContextObject's world. Falls back to the engine's current world when
-	 * the context has none, since script graph objects often live outside any world.
-	 */
+	/** Registers with the game instance of WorldContextObject's world; without a world or game instance, nothing happens. */
 	virtual void RegisterWithGameInstance(const UObject* WorldContextObject);
 
 	/** Registers with GameInstance so the node survives collections until SetReadyToDestroy. */

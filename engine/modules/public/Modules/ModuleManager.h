@@ -6,6 +6,7 @@
 #include "CoreTypes.h"
 #include "Delegates/Delegate.h"
 #include "HAL/PlatformMisc.h"
+#include "Misc/App.h"
 #include "Modules/Boilerplate/ModuleBoilerplate.h"
 #include "Modules/ModuleInterface.h"
 #include "UObject/NameTypes.h"
@@ -138,9 +139,6 @@ public:
 		return true;
 	}
 };
-
-/** Engine folder the program falls back to when it runs outside a project layout; the primary game module defines it. */
-extern const TCHAR* GForeignEngineDir;
 
 #ifndef VX_FOREIGN_ENGINE_DIR
 #define VX_FOREIGN_ENGINE_DIR "/opt/engine/Engine/"

@@ -13,6 +13,7 @@
 #include "Logging/LogMacros.h"
 
 #include <alloca.h>
+#include <new>
 #include <cstdio>
 
 namespace
@@ -73,6 +74,17 @@ FORCEINLINE bool IsOutParameter(const FProperty* Property)
     return (Property->PropertyFlags & (CPF_OutParm | CPF_ReturnParm)) == CPF_OutParm;
 }
 
+/**
+ * Links an out-parameter record, built in Storage (the caller's alloca: records live as long as the call's frame),
+ * at Tail of a call's list; returns the new tail.
+ */
+FORCEINLINE FOutParmRec** LinkOutParm(FOutParmRec** Tail, void* Storage, FProperty* Property, uint8* Address)
+{
+    FOutParmRec* const Out = new (Storage) FOutParmRec{Property, Address, nullptr};
+    *Tail = Out;
+    return &Out->NextOutParm;
+}
+
 FOutParmRec* FindOutParm(FOutParmRec* Out, const FProperty* Property)
 {
     while (Out && Out->Property != Property)
@@ -110,7 +122,7 @@ void CallScriptFunction(UObject* Context, FFrame& Stack, RESULT_DECL, UFunction*
 
     FOutParmRec** LastOut = &NewStack.OutParms;
     FProperty* Property = static_cast<FProperty*>(Function->ChildProperties);
-    for (; *Stack.Code != EX_EndFunctionParms; Property = NextProperty(Property))
+    for (; *Stack.Code != EX_EndFunctionParms && !Stack.IsStopped(); Property = NextProperty(Property))
     {
         checkf(Property && IsParameter(Property), "more arguments than parameters in a call to %s",
                TCHAR_TO_UTF8(*Function->GetName()));
@@ -119,62 +131,74 @@ void CallScriptFunction(UObject* Context, FFrame& Stack, RESULT_DECL, UFunction*
         if (Property->HasAnyPropertyFlags(CPF_OutParm))
         {
             Stack.Step(Stack.Object, nullptr);
-            FOutParmRec* Out = static_cast<FOutParmRec*>(alloca(sizeof(FOutParmRec)));
             // An unconnected out pin writes into the callee's own local, which is discarded.
-            Out->PropAddr = Stack.MostRecentPropertyAddress ? Stack.MostRecentPropertyAddress : Local;
-            Out->Property = Property;
-            Out->NextOutParm = nullptr;
-            *LastOut = Out;
-            LastOut = &Out->NextOutParm;
+            void* const Storage = alloca(sizeof(FOutParmRec));
+            LastOut = LinkOutParm(LastOut, Storage, Property,
+                                  Stack.MostRecentPropertyAddress ? Stack.MostRecentPropertyAddress : Local);
         }
         else
         {
             Stack.Step(Stack.Object, Local);
         }
     }
-    ++Stack.Code;
+    if (Stack.IsStopped())
+    {
+        DestroyLocals(Function, Frame);
+        return;
+    }
+    Stack.FinishParameters();
 
     if (Property && Property->HasAnyPropertyFlags(CPF_ReturnParm))
     {
-        FOutParmRec* Out = static_cast<FOutParmRec*>(alloca(sizeof(FOutParmRec)));
-        Out->PropAddr = RESULT_PARAM ? static_cast<uint8*>(RESULT_PARAM) : Property->ContainerPtrToValuePtr<uint8>(Frame);
-        Out->Property = Property;
-        Out->NextOutParm = nullptr;
-        *LastOut = Out;
+        void* const Storage = alloca(sizeof(FOutParmRec));
+        LinkOutParm(LastOut, Storage, Property,
+                    RESULT_PARAM ? static_cast<uint8*>(RESULT_PARAM) : Property->ContainerPtrToValuePtr<uint8>(Frame));
     }
 
     ExecuteScript(NewStack);
     DestroyLocals(Function, Frame);
 }
 
-/** Calls Function (native or script) with its arguments read from Stack's bytecode. */
-FORCEINLINE void CallFunction(UObject* Context, FFrame& Stack, RESULT_DECL, UFunction* Function)
+/** Runs native Function's thunk (or its Invoke fallback) with the result going to Result. */
+FORCEINLINE void InvokeNative(UObject* Context, FFrame& Stack, void* Result, UFunction* Function)
 {
-    if (Function->HasAnyFunctionFlags(FUNC_Native))
+    if (const FNativeFuncPtr Thunk = Function->GetNativeFunc())
     {
-        Stack.CurrentNativeFunction = Function;
-        const FNativeFuncPtr Thunk = Function->GetNativeFunc();
-        if (LIKELY(Thunk && (RESULT_PARAM || Function->ReturnValueOffset == MAX_uint16)))
-        {
-            Thunk(Context, Stack, RESULT_PARAM);
-            return;
-        }
-        if (RESULT_PARAM || Function->ReturnValueOffset == MAX_uint16)
-        {
-            Function->Invoke(Context, Stack, RESULT_PARAM);
-            return;
-        }
-        // The caller ignores the value: the thunk still needs initialised storage of the right type.
-        FProperty* const ReturnProperty = Function->GetReturnProperty();
-        VX_ALLOCA_ALIGNED(Temporary, ReturnProperty->GetSize());
-        FMemory::Memzero(Temporary, ReturnProperty->GetSize());
-        ReturnProperty->InitializeValue(Temporary);
-        Function->Invoke(Context, Stack, Temporary);
-        ReturnProperty->DestroyValue(Temporary);
+        Thunk(Context, Stack, Result);
     }
     else
     {
+        Function->Invoke(Context, Stack, Result);
+    }
+}
+
+/** Calls native Function for a caller that ignores its value: the thunk still needs initialised storage of its type. */
+FORCENOINLINE void CallNativeDiscardingResult(UObject* Context, FFrame& Stack, UFunction* Function)
+{
+    FProperty* const ReturnProperty = Function->GetReturnProperty();
+    VX_ALLOCA_ALIGNED(Temporary, ReturnProperty->GetSize());
+    FMemory::Memzero(Temporary, ReturnProperty->GetSize());
+    ReturnProperty->InitializeValue(Temporary);
+    InvokeNative(Context, Stack, Temporary, Function);
+    ReturnProperty->DestroyValue(Temporary);
+}
+
+/** Calls Function (native or script) with its arguments read from Stack's bytecode. */
+FORCEINLINE void CallFunction(UObject* Context, FFrame& Stack, RESULT_DECL, UFunction* Function)
+{
+    if (!Function->HasAnyFunctionFlags(FUNC_Native))
+    {
         CallScriptFunction(Context, Stack, RESULT_PARAM, Function);
+        return;
+    }
+    Stack.CurrentNativeFunction = Function;
+    if (LIKELY(RESULT_PARAM || Function->ReturnValueOffset == MAX_uint16))
+    {
+        InvokeNative(Context, Stack, RESULT_PARAM, Function);
+    }
+    else
+    {
+        CallNativeDiscardingResult(Context, Stack, Function);
     }
 }
 
@@ -182,10 +206,15 @@ FORCEINLINE void CallFunction(UObject* Context, FFrame& Stack, RESULT_DECL, UFun
 
 DEFINE_FUNCTION(execBadToken)
 {
-    static uint8 ReturnToken = EX_Return;
     UE_LOG(LogScript, Error, "Bad script token 0x%02X in %s; script stopped", Stack.Code[-1],
            Stack.Node ? TCHAR_TO_UTF8(*Stack.Node->GetName()) : "?");
-    Stack.Code = &ReturnToken;
+    Stack.Stop();
+}
+
+// Reaching the end of a script without its return is a broken script too.
+DEFINE_FUNCTION(execEndOfScript)
+{
+    execBadToken(Context, Stack, RESULT_PARAM);
 }
 
 FORCEINLINE void RecordVariable(FFrame& Stack, FProperty* Property, uint8* Address, RESULT_DECL)
@@ -258,6 +287,15 @@ DEFINE_FUNCTION(execNothing)
 {
 }
 
+// Markers that the loops reading arguments and statements look at; stepping them does nothing.
+DEFINE_FUNCTION(execEndFunctionParms)
+{
+}
+
+DEFINE_FUNCTION(execReturn)
+{
+}
+
 DEFINE_FUNCTION(execJump)
 {
     const uint32 Offset = Stack.ReadWord();
@@ -269,7 +307,7 @@ DEFINE_FUNCTION(execJumpIfNot)
     const uint32 Offset = Stack.ReadWord();
     uint32 Value = 0;
     Stack.Step(Context, &Value);
-    if (!Value)
+    if (!Value && !Stack.IsStopped())
     {
         Stack.Code = Stack.Node->Script.GetData() + Offset;
     }
@@ -282,6 +320,10 @@ DEFINE_FUNCTION(execLet)
     Stack.MostRecentPropertyAddress = nullptr;
     Stack.Step(Context, nullptr);
     uint8* const Destination = Stack.MostRecentPropertyAddress;
+    if (Stack.IsStopped())
+    {
+        return;
+    }
     if (Destination)
     {
         Stack.Step(Context, Destination);
@@ -331,6 +373,10 @@ DEFINE_FUNCTION(execContext)
 {
     UObject* NewContext = nullptr;
     Stack.Step(Context, &NewContext);
+    if (Stack.IsStopped())
+    {
+        return;
+    }
     const uint32 Skip = Stack.ReadWord();
     FProperty* const ResultProperty = Stack.ReadProperty();
     if (NewContext)
@@ -447,6 +493,10 @@ DEFINE_FUNCTION(execAddMulticastDelegate)
 {
     UObject* Target = nullptr;
     Stack.Step(Context, &Target);
+    if (Stack.IsStopped())
+    {
+        return;
+    }
     FMulticastInlineDelegateProperty* const Property = Stack.ReadPointer<FMulticastInlineDelegateProperty>();
     const FName FunctionName = Stack.ReadName();
     if (!Target)
@@ -478,6 +528,10 @@ DEFINE_FUNCTION(execPrint)
             Stack.MostRecentProperty->ExportTextItem(Line, Stack.MostRecentPropertyAddress);
         }
     }
+    if (Stack.IsStopped())
+    {
+        return;
+    }
     Line += TEXT('\n');
     const FTCHARToUTF8 Utf8(*Line);
     std::fwrite(Utf8.Get(), 1, Utf8.Length(), stdout);
@@ -506,37 +560,28 @@ constexpr std::array<FNativeFuncPtr, 256> MakeNativesTable()
     {
         Entry = &execBadToken;
     }
-    Table[EX_LocalVariable] = &execLocalVariable;
-    Table[EX_InstanceVariable] = &execInstanceVariable;
-    Table[EX_LocalOutVariable] = &execLocalOutVariable;
-    Table[EX_Nothing] = &execNothing;
-    Table[EX_EndFunctionParms] = &execNothing;
-    Table[EX_Return] = &execNothing;
-    Table[EX_Jump] = &execJump;
-    Table[EX_JumpIfNot] = &execJumpIfNot;
-    Table[EX_Let] = &execLet;
-    Table[EX_Context] = &execContext;
-    Table[EX_FinalFunction] = &execFinalFunction;
-    Table[EX_VirtualFunction] = &execVirtualFunction;
-    Table[EX_IntConst] = &execIntConst;
-    Table[EX_FloatConst] = &execFloatConst;
-    Table[EX_DoubleConst] = &execDoubleConst;
-    Table[EX_StringConst] = &execStringConst;
-    Table[EX_NameConst] = &execNameConst;
-    Table[EX_ByteConst] = &execByteConst;
-    Table[EX_True] = &execTrue;
-    Table[EX_False] = &execFalse;
-    Table[EX_NoObject] = &execNoObject;
-    Table[EX_Self] = &execSelf;
-    Table[EX_VectorConst] = &execVectorConst;
-    Table[EX_Vector2DConst] = &execVector2DConst;
-    Table[EX_AddMulticastDelegate] = &execAddMulticastDelegate;
-    Table[EX_Print] = &execPrint;
-    Table[EX_RepeatJump] = &execRepeatJump;
-    Table[EX_LocalPlainVariable] = &execLocalPlainVariable;
-    Table[EX_InstancePlainVariable] = &execInstancePlainVariable;
+#define VX_SCRIPT_OPCODE_HANDLER(Name, Token, Operands) Table[EX_##Name] = &exec##Name;
+    VX_SCRIPT_VM_OPCODES(VX_SCRIPT_OPCODE_HANDLER)
+#undef VX_SCRIPT_OPCODE_HANDLER
     return Table;
 }
+
+struct FOpcodeInfo
+{
+    const char* Name = nullptr;
+    const char* Operands = nullptr;
+};
+
+constexpr std::array<FOpcodeInfo, 256> MakeOpcodeInfoTable()
+{
+    std::array<FOpcodeInfo, 256> Table{};
+#define VX_SCRIPT_OPCODE_INFO(Name, Token, Operands) Table[EX_##Name] = FOpcodeInfo{"EX_" #Name, Operands};
+    VX_SCRIPT_OPCODES(VX_SCRIPT_OPCODE_INFO)
+#undef VX_SCRIPT_OPCODE_INFO
+    return Table;
+}
+
+constexpr std::array<FOpcodeInfo, 256> GOpcodeInfo = MakeOpcodeInfoTable();
 
 /** Reports what running script frames hold so a collection during a `wait` keeps it. */
 void CollectScriptFrameReferences(FReferenceCollector& Collector)
@@ -561,6 +606,23 @@ void CollectScriptFrameReferences(FReferenceCollector& Collector)
 } // namespace
 
 constinit std::array<FNativeFuncPtr, 256> GNatives = MakeNativesTable();
+
+const char* GetScriptOpcodeName(const uint8 Token)
+{
+    return GOpcodeInfo[Token].Name;
+}
+
+const char* GetScriptOpcodeOperands(const uint8 Token)
+{
+    return GOpcodeInfo[Token].Operands;
+}
+
+uint8 FFrame::StoppedCode[1] = {EX_Return};
+
+void FFrame::Stop()
+{
+    Code = StoppedCode;
+}
 
 uint8 GRegisterNative(const int32 Token, const FNativeFuncPtr Func)
 {
@@ -629,24 +691,13 @@ FORCENOINLINE void ProcessEventGeneral(UObject* This, UFunction* Function, void*
         {
             if (IsOutParameter(Property))
             {
-                FOutParmRec* Out = static_cast<FOutParmRec*>(alloca(sizeof(FOutParmRec)));
-                Out->Property = Property;
-                Out->PropAddr = Property->ContainerPtrToValuePtr<uint8>(Block);
-                Out->NextOutParm = nullptr;
-                *LastOut = Out;
-                LastOut = &Out->NextOutParm;
+                void* const Storage = alloca(sizeof(FOutParmRec));
+                LastOut = LinkOutParm(LastOut, Storage, Property, Property->ContainerPtrToValuePtr<uint8>(Block));
             }
         }
         void* const Result = Function->ReturnValueOffset != MAX_uint16 ? Block + Function->ReturnValueOffset : nullptr;
         NewStack.CurrentNativeFunction = Function;
-        if (const FNativeFuncPtr Thunk = Function->GetNativeFunc())
-        {
-            Thunk(This, NewStack, Result);
-        }
-        else
-        {
-            Function->Invoke(This, NewStack, Result);
-        }
+        InvokeNative(This, NewStack, Result, Function);
     }
     else
     {
@@ -661,12 +712,8 @@ FORCENOINLINE void ProcessEventGeneral(UObject* This, UFunction* Function, void*
             if (Property->HasAnyPropertyFlags(CPF_OutParm))
             {
                 // Script writes out parameters and the return value straight into the caller's block.
-                FOutParmRec* Out = static_cast<FOutParmRec*>(alloca(sizeof(FOutParmRec)));
-                Out->Property = Property;
-                Out->PropAddr = Caller;
-                Out->NextOutParm = nullptr;
-                *LastOut = Out;
-                LastOut = &Out->NextOutParm;
+                void* const Storage = alloca(sizeof(FOutParmRec));
+                LastOut = LinkOutParm(LastOut, Storage, Property, Caller);
             }
             else
             {

@@ -218,6 +218,50 @@ void DestroyObjectMemory(UObject* Object)
     FMemory::Free(Object);
 }
 
+namespace
+{
+// How many class steps lead from an object to the class of classes (which is its own class); deeper chains than
+// this do not occur, since only classes can have instances and a class's class is a UClass.
+constexpr int32 MaxClassChainLength = 8;
+
+int32 ClassChainLength(const UObject* Object)
+{
+    int32 Length = 0;
+    for (const UObject* Current = Object; Length < MaxClassChainLength; ++Length)
+    {
+        const UClass* const Class = Current->GetClass();
+        if (!Class || Class == Current)
+        {
+            break;
+        }
+        Current = Class;
+    }
+    return Length;
+}
+
+enum EDestructionKind
+{
+    DestroyAsInstance,
+    DestroyAsPackage,
+    DestroyAsField,
+    DestroyAsClass,
+    NumDestructionKinds
+};
+
+EDestructionKind DestructionKindOf(const UObject* Object)
+{
+    if (Object->IsA(UClass::StaticClass()))
+    {
+        return DestroyAsClass;
+    }
+    if (Object->IsA(UField::StaticClass()))
+    {
+        return DestroyAsField;
+    }
+    return Object->IsA(UPackage::StaticClass()) ? DestroyAsPackage : DestroyAsInstance;
+}
+} // namespace
+
 void DestroyObjects(const TArray<UObject*>& Objects)
 {
     for (UObject* Object : Objects)
@@ -231,46 +275,23 @@ void DestroyObjects(const TArray<UObject*>& Objects)
         Object->FinishDestroy();
     }
 
-    // An object's class (and the class's properties) must outlive it, so reflection objects go last.
-    enum EPhase
-    {
-        PhaseInstance,
-        PhasePackage,
-        PhaseField,
-        PhaseClass,
-        PhaseClassOfClasses,
-        NumPhases
-    };
-    UClass* const ClassOfClasses = UClass::StaticClass();
-    UClass* const FieldClass = UField::StaticClass();
-    UClass* const PackageClass = UPackage::StaticClass();
-    TArray<UObject*> Phases[NumPhases];
+    // An object's class (and the class's properties) must outlive it, so memory is freed in waves: first the
+    // objects no other object of the batch has as its class, then their classes, and so on up to the class of
+    // classes. That holds however a class was made, also for the instance of a run-time class that derives from
+    // UClass. Within a wave, instances go before packages, fields (functions, enums) and classes.
+    TArray<UObject*> Waves[MaxClassChainLength + 1][NumDestructionKinds];
     for (UObject* Object : Objects)
     {
-        EPhase Phase = PhaseInstance;
-        if (Object == ClassOfClasses)
-        {
-            Phase = PhaseClassOfClasses;
-        }
-        else if (Object->IsA(ClassOfClasses))
-        {
-            Phase = PhaseClass;
-        }
-        else if (Object->IsA(FieldClass))
-        {
-            Phase = PhaseField;
-        }
-        else if (Object->IsA(PackageClass))
-        {
-            Phase = PhasePackage;
-        }
-        Phases[Phase].Add(Object);
+        Waves[MaxClassChainLength - ClassChainLength(Object)][DestructionKindOf(Object)].Add(Object);
     }
-    for (TArray<UObject*>& Phase : Phases)
+    for (TArray<UObject*>(&Wave)[NumDestructionKinds] : Waves)
     {
-        for (UObject* Object : Phase)
+        for (TArray<UObject*>& Kind : Wave)
         {
-            DestroyObjectMemory(Object);
+            for (UObject* Object : Kind)
+            {
+                DestroyObjectMemory(Object);
+            }
         }
     }
 }

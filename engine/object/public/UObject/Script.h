@@ -30,46 +30,69 @@ struct FFrame;
 using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack, RESULT_DECL);
 
 /**
- * Script bytecode tokens, one byte each. Operands follow the token inline, unaligned:
- * pointers and numbers are stored in native byte order and read with FFrame::Read*.
+ * The script opcodes, written once: OP(Name, Token, Operands) per opcode. The enum, the VM's handler table
+ * (handler exec<Name>), the names used in messages and the disassembler's operand walk are all made from these
+ * lists. Operands follow the token inline, unaligned; pointers and numbers are in native byte order and read with
+ * FFrame::Read*. Operand letters:
+ *   p FProperty*   f UFunction*   n FName   w uint32 code offset or skip   i int32   r float   d double
+ *   s zero-terminated UTF-8   b uint8   e one expression   a arguments up to and including EX_EndFunctionParms
+ *   c a uint8 count, then that many expressions
  */
+#define VX_SCRIPT_VM_OPCODES(OP)                                                                                       \
+    OP(LocalVariable, 0x00, "p")          /* a local of the running frame */                                       \
+    OP(InstanceVariable, 0x01, "p")       /* a property of the context object */                                   \
+    OP(LocalOutVariable, 0x02, "p")       /* an out parameter, resolved through FFrame::OutParms */                \
+    OP(Nothing, 0x03, "")                 /* an unconnected out argument: no value, no address */                  \
+    OP(EndFunctionParms, 0x04, "")        /* end of a call's argument list */                                      \
+    OP(Return, 0x05, "")                  /* leaves the running script function */                                 \
+    OP(EndOfScript, 0x06, "")             /* the last byte of every script */                                      \
+    OP(Jump, 0x07, "w")                   /* absolute code offset */                                               \
+    OP(JumpIfNot, 0x08, "we")             /* absolute code offset, then a bool expression */                       \
+    OP(Let, 0x09, "pee")                  /* value type, destination expression, value expression */               \
+    OP(Context, 0x0A, "ewpe")             /* object, skip over the call, result property (or null), call */        \
+    OP(FinalFunction, 0x0B, "fa")         /* function and its arguments */                                         \
+    OP(VirtualFunction, 0x0C, "na")       /* name found on the context object's class, arguments */                \
+    OP(LocalPlainVariable, 0x0E, "p")     /* like LocalVariable, for values copied bitwise (numbers, pointers) */  \
+    OP(InstancePlainVariable, 0x0F, "p")  /* like InstanceVariable, for values copied bitwise */                   \
+    OP(IntConst, 0x10, "i")                                                                                        \
+    OP(FloatConst, 0x11, "r")                                                                                      \
+    OP(DoubleConst, 0x12, "d")                                                                                     \
+    OP(StringConst, 0x13, "s")                                                                                     \
+    OP(NameConst, 0x14, "n")                                                                                       \
+    OP(ByteConst, 0x15, "b")                                                                                       \
+    OP(True, 0x16, "")                                                                                             \
+    OP(False, 0x17, "")                                                                                            \
+    OP(NoObject, 0x18, "")                /* a null object pointer */                                              \
+    OP(Self, 0x19, "")                    /* the frame's object */                                                 \
+    OP(VectorConst, 0x1A, "ddd")                                                                                   \
+    OP(Vector2DConst, 0x1B, "dd")                                                                                  \
+    OP(AddMulticastDelegate, 0x20, "epn") /* object, delegate property, name of a function of self */              \
+    OP(Print, 0x21, "c")                  /* prints the values' text on one line */                                \
+    OP(RepeatJump, 0x22, "wp")            /* head of a counted loop: jumps to the offset when the int local is */  \
+                                          /* not above zero, else decrements it */
+
+/** Opcodes whose handlers a layer above the VM installs with GRegisterNative (until then they are bad tokens). */
+#define VX_SCRIPT_LAYER_OPCODES(OP)                                                                                    \
+    OP(Wait, 0x23, "e")                   /* float expression: seconds to pump the engine loop */                  \
+    OP(WaitUntil, 0x24, "ee")             /* bool variable, float timeout: pump until it is true */
+
+/** Every opcode, the VM's and the layers'. */
+#define VX_SCRIPT_OPCODES(OP) VX_SCRIPT_VM_OPCODES(OP) VX_SCRIPT_LAYER_OPCODES(OP)
+
+/** Script bytecode tokens, one byte each. */
 enum EExprToken : uint8
 {
-    EX_LocalVariable = 0x00,        // FProperty*: a local of the running frame
-    EX_InstanceVariable = 0x01,     // FProperty*: a property of the context object
-    EX_LocalOutVariable = 0x02,     // FProperty*: an out parameter, resolved through FFrame::OutParms
-    EX_Nothing = 0x03,              // an unconnected out argument: no value, no address
-    EX_EndFunctionParms = 0x04,     // end of a call's argument list
-    EX_Return = 0x05,               // leaves the running script function
-    EX_EndOfScript = 0x06,          // the last byte of every script
-    EX_Jump = 0x07,                 // uint32 absolute code offset
-    EX_JumpIfNot = 0x08,            // uint32 absolute code offset, then a bool expression
-    EX_Let = 0x09,                  // FProperty* (value type), destination expression, value expression
-    EX_Context = 0x0A,              // object expression, uint32 skip, FProperty* result (or null), call expression
-    EX_FinalFunction = 0x0B,        // UFunction*, arguments, EX_EndFunctionParms
-    EX_VirtualFunction = 0x0C,      // FName, arguments, EX_EndFunctionParms (found on the context object's class)
-    EX_LocalPlainVariable = 0x0E,   // FProperty*: like EX_LocalVariable, for values copied bitwise (numbers, pointers...)
-    EX_InstancePlainVariable = 0x0F,// FProperty*: like EX_InstanceVariable, for values copied bitwise
-    EX_IntConst = 0x10,             // int32
-    EX_FloatConst = 0x11,           // float
-    EX_DoubleConst = 0x12,          // double
-    EX_StringConst = 0x13,          // zero-terminated UTF-8
-    EX_NameConst = 0x14,            // FName
-    EX_ByteConst = 0x15,            // uint8
-    EX_True = 0x16,
-    EX_False = 0x17,
-    EX_NoObject = 0x18,             // a null object pointer
-    EX_Self = 0x19,                 // the frame's object
-    EX_VectorConst = 0x1A,          // three doubles
-    EX_Vector2DConst = 0x1B,        // two doubles
-    EX_AddMulticastDelegate = 0x20, // object expression, FMulticastInlineDelegateProperty*, FName of a function of self
-    EX_Print = 0x21,                // uint8 count, then that many variable expressions; prints their text on one line
-    EX_RepeatJump = 0x22,           // uint32 absolute code offset, FProperty* int local: jumps there when the local
-                                    // is not above zero, else decrements it (the head of a counted loop)
-    EX_Wait = 0x23,                 // float expression: seconds to pump the engine loop (handler installed by the script layer)
-    EX_WaitUntil = 0x24,            // bool variable expression, float timeout expression (handler installed by the script layer)
+#define VX_SCRIPT_OPCODE_ENUM(Name, Token, Operands) EX_##Name = Token,
+    VX_SCRIPT_OPCODES(VX_SCRIPT_OPCODE_ENUM)
+#undef VX_SCRIPT_OPCODE_ENUM
     EX_Max = 0xFF,
 };
+
+/** The opcode's name ("EX_Let"), or null for a byte that is no opcode. */
+COREUOBJECT_API const char* GetScriptOpcodeName(uint8 Token);
+
+/** The opcode's operand letters (see VX_SCRIPT_VM_OPCODES), or null for a byte that is no opcode. */
+COREUOBJECT_API const char* GetScriptOpcodeOperands(uint8 Token);
 
 /** Handlers of every opcode, indexed by token. Entries without an opcode report a bad token and stop the script. */
 extern std::array<FNativeFuncPtr, 256> GNatives;

@@ -65,8 +65,13 @@
     EnumType ParamName##Temp = EnumType(0);                                                                            \
     EnumType& ParamName = Stack.StepCompiledInRef<FEnumProperty, EnumType>(&ParamName##Temp);
 
-// Only bytecode has an end-of-parameters marker; a parameter block has none.
-#define P_FINISH Stack.Code += !!Stack.Code;
+// Steps over the end-of-parameters marker (only bytecode has one). A script that a bad token stopped while the
+// arguments were read leaves the thunk here: no implementation is called with arguments cut short.
+#define P_FINISH                                                                                                       \
+    if (UNLIKELY(!Stack.FinishParameters()))                                                                           \
+    {                                                                                                                  \
+        return;                                                                                                        \
+    }
 
 #define P_NATIVE_BEGIN
 #define P_NATIVE_END

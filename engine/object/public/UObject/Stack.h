@@ -58,11 +58,42 @@ struct FFrame
     FFrame(const FFrame&) = delete;
     FFrame& operator=(const FFrame&) = delete;
 
-    /** Runs the opcode at Code in Context, writing its value to Z_Param__Result when non-null. */
+    /** Runs the opcode at Code in Context, writing its value to Z_Param__Result when non-null; nothing once stopped. */
     FORCEINLINE void Step(UObject* Context, RESULT_DECL)
     {
+        if (UNLIKELY(IsStopped()))
+        {
+            return;
+        }
         const uint8 Token = *Code++;
         GNatives[Token](Context, *this, RESULT_PARAM);
+    }
+
+    /**
+     * Stops this frame's script wherever it is, however deeply nested the expression being evaluated: Code then
+     * points at a lone EX_Return that no step moves past, so every enclosing handler unwinds without reading
+     * further operands and no implementation is called.
+     */
+    void Stop();
+
+    /** True once Stop ran: the rest of the frame's script is skipped. */
+    FORCEINLINE bool IsStopped() const { return Code == StoppedCode; }
+
+    /**
+     * Steps over the end-of-parameters marker of a call read from bytecode (frames without code have none);
+     * false when the frame was stopped while the arguments were read, and the call must not go ahead.
+     */
+    FORCEINLINE bool FinishParameters()
+    {
+        if (Code)
+        {
+            if (UNLIKELY(IsStopped()))
+            {
+                return false;
+            }
+            ++Code;
+        }
+        return true;
     }
 
     /**
@@ -236,4 +267,8 @@ struct FFrame
 
     /** The previous frame in the list of running script frames. */
     FFrame* PreviousScriptFrame = nullptr;
+
+private:
+    /** Where a stopped frame's Code points: one EX_Return. */
+    static COREUOBJECT_API uint8 StoppedCode[1];
 };

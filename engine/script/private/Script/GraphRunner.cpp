@@ -3,6 +3,7 @@
 #include "Script/GraphCompiler.h"
 
 #include "Containers/StringConv.h"
+#include "Engine/World.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
@@ -56,7 +57,9 @@ int32 FGraphRunner::RunFile(const FString& Path)
         return 1;
     }
 
-    UObject* const Instance = NewObject<UObject>(GetTransientPackage(), Class);
+    // The graph's object lives in the game's world, as a level's script object does, so world-context calls find it.
+    UObject* const Outer = GWorld ? static_cast<UObject*>(GWorld) : GetTransientPackage();
+    UObject* const Instance = NewObject<UObject>(Outer, Class);
     Instance->AddToRoot();
     Instance->ProcessEvent(Main, nullptr);
     Instance->RemoveFromRoot();

@@ -1,4 +1,4 @@
-#include "CodeWriter.h"
+#include "GeneratedCodeWriter.h"
 
 #include "Crc32.h"
 
@@ -50,43 +50,76 @@ bool IsZeroConstructible(const FPropertyType& Type)
     return Type.Kind != EPropertyKind::Delegate;
 }
 
-/** Property flags in the order of their bits, so the text is stable. */
-std::string PropertyFlags(const bool bEdit, const bool bConstParm, const bool bBlueprintVisible, const bool bReadOnly,
-                          const bool bParm, const bool bOut, const bool bZero, const bool bReturn, const bool bTransient,
-                          const bool bInstanced, const bool bAssignable, const std::string& Access)
+/** The property flags a declaration asks for; the text lists them in the order of their bits, so it is stable. */
+struct FPropertyFlags
 {
-    std::vector<std::string> Flags;
-    const std::pair<bool, const char*> All[] = {
-        {bEdit, "CPF_Edit"},
-        {bConstParm, "CPF_ConstParm"},
-        {bBlueprintVisible, "CPF_BlueprintVisible"},
-        {bReadOnly, "CPF_BlueprintReadOnly"},
-        {bParm, "CPF_Parm"},
-        {bOut, "CPF_OutParm"},
-        {bZero, "CPF_ZeroConstructor"},
-        {bReturn, "CPF_ReturnParm"},
-        {bTransient, "CPF_Transient"},
-        {bInstanced, "CPF_InstancedReference"},
-        {bAssignable, "CPF_BlueprintAssignable"},
-    };
-    for (const auto& [bSet, Name] : All)
+    bool bEdit = false;
+    bool bConstParm = false;
+    bool bBlueprintVisible = false;
+    bool bReadOnly = false;
+    bool bParm = false;
+    bool bOut = false;
+    bool bZeroConstructor = false;
+    bool bReturn = false;
+    bool bTransient = false;
+    bool bInstanced = false;
+    bool bAssignable = false;
+    /** `Public`, `Protected` or `Private` for class members; empty for parameters. */
+    std::string Access;
+
+    std::string ToString() const
     {
-        if (bSet)
+        const std::pair<bool, const char*> All[] = {
+            {bEdit, "CPF_Edit"},
+            {bConstParm, "CPF_ConstParm"},
+            {bBlueprintVisible, "CPF_BlueprintVisible"},
+            {bReadOnly, "CPF_BlueprintReadOnly"},
+            {bParm, "CPF_Parm"},
+            {bOut, "CPF_OutParm"},
+            {bZeroConstructor, "CPF_ZeroConstructor"},
+            {bReturn, "CPF_ReturnParm"},
+            {bTransient, "CPF_Transient"},
+            {bInstanced, "CPF_InstancedReference"},
+            {bAssignable, "CPF_BlueprintAssignable"},
+        };
+        std::vector<std::string> Flags;
+        for (const auto& [bSet, Name] : All)
         {
-            Flags.emplace_back(Name);
+            if (bSet)
+            {
+                Flags.emplace_back(Name);
+            }
         }
+        if (!Access.empty())
+        {
+            Flags.push_back("CPF_NativeAccessSpecifier" + Access);
+        }
+        return Flags.empty() ? "CPF_None" : Join(Flags, " | ");
     }
-    if (!Access.empty())
-    {
-        Flags.push_back("CPF_NativeAccessSpecifier" + Access);
-    }
-    return Flags.empty() ? "CPF_None" : Join(Flags, " | ");
-}
+};
 
 std::string ParamFlags(const FParamDecl& Param, const bool bReturn)
 {
-    return PropertyFlags(false, Param.bConstParm, false, false, true, Param.bOut || bReturn, IsZeroConstructible(Param.Type),
-                         bReturn, false, false, false, "");
+    return FPropertyFlags{.bConstParm = Param.bConstParm,
+                          .bParm = true,
+                          .bOut = Param.bOut || bReturn,
+                          .bZeroConstructor = IsZeroConstructible(Param.Type),
+                          .bReturn = bReturn,
+                          .Access = ""}
+        .ToString();
+}
+
+std::string MemberFlags(const FPropertyDecl& Property)
+{
+    return FPropertyFlags{.bEdit = Property.bEdit,
+                          .bBlueprintVisible = Property.bBlueprintVisible,
+                          .bReadOnly = Property.bBlueprintReadOnly,
+                          .bZeroConstructor = IsZeroConstructible(Property.Type),
+                          .bTransient = Property.bTransient,
+                          .bInstanced = Property.Type.Kind == EPropertyKind::Delegate,
+                          .bAssignable = Property.bBlueprintAssignable,
+                          .Access = AccessName(Property.Access)}
+        .ToString();
 }
 
 std::string NestedFlags(const FPropertyType& Type)
@@ -116,6 +149,16 @@ std::string ScalarPropertyClass(const EPropertyKind Kind)
         break;
     }
     return "";
+}
+
+std::vector<std::string> EnumeratorNames(const FEnumDecl& Enum)
+{
+    std::vector<std::string> Names;
+    for (const FEnumerator& Enumerator : Enum.Enumerators)
+    {
+        Names.push_back(Enumerator.Name);
+    }
+    return Names;
 }
 
 struct FFunctionOrder
@@ -173,34 +216,34 @@ std::string FunctionFlags(const FFunctionDecl& Function)
 } // namespace
 
 /** One `FPropertyParams` static of a statics struct, with its optional bool setter. */
-struct FCodeWriter::FPropertyDefinition
+struct FGeneratedCodeWriter::FPropertyDefinition
 {
     std::string Member;
     std::string Initializer;
     std::string SetBitBody;
 };
 
-std::string FCodeWriter::FileId(const FHeaderModel& Header) const
+std::string FGeneratedCodeWriter::FileId(const FHeaderModel& Header) const
 {
     return "FID_" + Module.Module + "_" + Header.BaseName + "_h";
 }
 
-std::string FCodeWriter::EnumConstructName(const std::string& Enum) const
+std::string FGeneratedCodeWriter::EnumConstructName(const std::string& Enum) const
 {
     return "Z_Construct_UEnum_" + Module.Module + "_" + Enum;
 }
 
-std::string FCodeWriter::DelegateConstructName(const std::string& Delegate) const
+std::string FGeneratedCodeWriter::DelegateConstructName(const std::string& Delegate) const
 {
     return "Z_Construct_UDelegateFunction_" + Module.Module + "_" + Delegate.substr(1) + "__DelegateSignature";
 }
 
-std::string FCodeWriter::PackageConstructName() const
+std::string FGeneratedCodeWriter::PackageConstructName() const
 {
     return "Z_Construct_UPackage_" + Module.PackageSymbol;
 }
 
-std::string FCodeWriter::ClassDeclaration(const std::string& Class, const bool bNoRegister) const
+std::string FGeneratedCodeWriter::ClassDeclaration(const std::string& Class, const bool bNoRegister) const
 {
     const std::string Name = "Z_Construct_UClass_" + Class + (bNoRegister ? "_NoRegister" : "");
     if (Class == "UObject")
@@ -215,7 +258,7 @@ std::string FCodeWriter::ClassDeclaration(const std::string& Class, const bool b
     return "UClass* " + Name + "();";
 }
 
-void FCodeWriter::AddTypeReferences(const FPropertyType& Type, std::vector<std::string>& Out) const
+void FGeneratedCodeWriter::AddTypeReferences(const FPropertyType& Type, std::vector<std::string>& Out) const
 {
     switch (Type.Kind)
     {
@@ -241,7 +284,7 @@ void FCodeWriter::AddTypeReferences(const FPropertyType& Type, std::vector<std::
     }
 }
 
-void FCodeWriter::DefineProperty(const FPropertyType& Type, const std::string& ReflectedName, const std::string& Member,
+void FGeneratedCodeWriter::DefineProperty(const FPropertyType& Type, const std::string& ReflectedName, const std::string& Member,
                                  const std::string& Flags, const std::string& Container, const std::string& Field,
                                  std::vector<FPropertyDefinition>& Out) const
 {
@@ -252,23 +295,7 @@ void FCodeWriter::DefineProperty(const FPropertyType& Type, const std::string& R
     switch (Type.Kind)
     {
     case EPropertyKind::Bool:
-        if (Container.empty())
-        {
-            Definition.SetBitBody = "*(bool*)Obj = 1;";
-        }
-        else if (Types.IsModuleClass(Container))
-        {
-            // The block holds no constructed object, so a member access through the (polymorphic) class would be
-            // undefined; the setter writes at the member's offset instead.
-            Definition.SetBitBody = "*(bool*)((uint8*)Obj + STRUCT_OFFSET(" + Container + ", " + Field + ")) = 1;";
-        }
-        else
-        {
-            Definition.SetBitBody = "((" + Container + "*)Obj)->" + Field + " = 1;";
-        }
-        Definition.Initializer = "UECodeGen_Private::MakeBoolParams(" + Quote(ReflectedName) + ", " + Flags +
-                                 ", sizeof(bool), sizeof(" + (Container.empty() ? std::string("bool") : Container) +
-                                 "), &" + Member + "_SetBit)";
+        DefineBoolSetter(ReflectedName, Flags, Container, Field, Definition);
         break;
     case EPropertyKind::Int:
     case EPropertyKind::Float:
@@ -314,7 +341,30 @@ void FCodeWriter::DefineProperty(const FPropertyType& Type, const std::string& R
     Out.push_back(std::move(Definition));
 }
 
-void FCodeWriter::DeclareProperties(std::string& Out, const std::vector<FPropertyDefinition>& Definitions,
+void FGeneratedCodeWriter::DefineBoolSetter(const std::string& ReflectedName, const std::string& Flags,
+                                            const std::string& Container, const std::string& Field,
+                                            FPropertyDefinition& Definition) const
+{
+    if (Container.empty())
+    {
+        Definition.SetBitBody = "*(bool*)Obj = 1;";
+    }
+    else if (Types.IsModuleClass(Container))
+    {
+        // The block holds no constructed object, so a member access through the (polymorphic) class would be
+        // undefined; the setter writes at the member's offset instead.
+        Definition.SetBitBody = "*(bool*)((uint8*)Obj + STRUCT_OFFSET(" + Container + ", " + Field + ")) = 1;";
+    }
+    else
+    {
+        Definition.SetBitBody = "((" + Container + "*)Obj)->" + Field + " = 1;";
+    }
+    Definition.Initializer = "UECodeGen_Private::MakeBoolParams(" + Quote(ReflectedName) + ", " + Flags +
+                             ", sizeof(bool), sizeof(" + (Container.empty() ? std::string("bool") : Container) + "), &" +
+                             Definition.Member + "_SetBit)";
+}
+
+void FGeneratedCodeWriter::DeclareProperties(std::string& Out, const std::vector<FPropertyDefinition>& Definitions,
                                     const bool bHasPropPointers)
 {
     for (const FPropertyDefinition& Definition : Definitions)
@@ -334,7 +384,7 @@ void FCodeWriter::DeclareProperties(std::string& Out, const std::vector<FPropert
     }
 }
 
-void FCodeWriter::DefineProperties(std::string& Out, const std::string& Statics,
+void FGeneratedCodeWriter::DefineProperties(std::string& Out, const std::string& Statics,
                                    const std::vector<FPropertyDefinition>& Definitions,
                                    const std::vector<std::string>& TopLevel)
 {
@@ -362,7 +412,7 @@ void FCodeWriter::DefineProperties(std::string& Out, const std::string& Statics,
     }
 }
 
-void FCodeWriter::WriteFunctionLike(std::string& Out, const std::string& ConstructName, const std::string& ParmsStruct,
+void FGeneratedCodeWriter::WriteFunctionLike(std::string& Out, const std::string& ConstructName, const std::string& ParmsStruct,
                                     const std::vector<const FParamDecl*>& Params, const FParamDecl* Return,
                                     const std::string& OuterFunc, const std::string& ReflectedName,
                                     const std::string& Flags) const
@@ -410,7 +460,7 @@ void FCodeWriter::WriteFunctionLike(std::string& Out, const std::string& Constru
            "::FuncParams);\n    return ReturnFunction;\n}\n\n";
 }
 
-void FCodeWriter::WriteThunk(std::string& Out, const FClassDecl& Class, const FFunctionDecl& Function) const
+void FGeneratedCodeWriter::WriteThunk(std::string& Out, const FClassDecl& Class, const FFunctionDecl& Function) const
 {
     Out += "DEFINE_FUNCTION(" + Class.Name + "::exec" + Function.Name + ")\n{\n";
     std::vector<std::string> Arguments;
@@ -465,28 +515,11 @@ void FCodeWriter::WriteThunk(std::string& Out, const FClassDecl& Class, const FF
            ");\n    P_NATIVE_END;\n}\n";
 }
 
-void FCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class) const
+void FGeneratedCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class) const
 {
     const std::string& Name = Class.Name;
     const std::vector<const FFunctionDecl*> Sorted = SortedFunctions(Class);
-
-    // Thunks in reverse declaration order, as the natives are looked up by name and order does not matter to them.
-    for (auto It = Class.Functions.rbegin(); It != Class.Functions.rend(); ++It)
-    {
-        WriteThunk(Out, Class, *It);
-    }
-    Out += "void " + Name + "::StaticRegisterNatives" + Name + "()\n{\n";
-    if (!Sorted.empty())
-    {
-        Out += "    UClass* Class = " + Name + "::StaticClass();\n    static const FNameNativePtrPair Funcs[] = {\n";
-        for (const FFunctionDecl* Function : Sorted)
-        {
-            Out += "        { " + Quote(Function->Name) + ", &" + Name + "::exec" + Function->Name + " },\n";
-        }
-        Out += "    };\n    FNativeFunctionRegistrar::RegisterFunctions(Class, Funcs, UE_ARRAY_COUNT(Funcs));\n";
-    }
-    Out += "}\n\n";
-
+    WriteNatives(Out, Class, Sorted);
     for (const FFunctionDecl* Function : Sorted)
     {
         std::vector<const FParamDecl*> Params;
@@ -503,19 +536,44 @@ void FCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class) const
     Out += "IMPLEMENT_CLASS_NO_AUTO_REGISTRATION(" + Name + ");\n";
     Out += "UClass* Z_Construct_UClass_" + Name + "_NoRegister() { return " + Name + "::StaticClass(); }\n";
 
+    WriteClassStatics(Out, Class, Sorted);
+}
+
+void FGeneratedCodeWriter::WriteNatives(std::string& Out, const FClassDecl& Class,
+                                        const std::vector<const FFunctionDecl*>& Sorted) const
+{
+    const std::string& Name = Class.Name;
+    // Thunks in reverse declaration order, as the natives are looked up by name and order does not matter to them.
+    for (auto It = Class.Functions.rbegin(); It != Class.Functions.rend(); ++It)
+    {
+        WriteThunk(Out, Class, *It);
+    }
+    Out += "void " + Name + "::StaticRegisterNatives" + Name + "()\n{\n";
+    if (!Sorted.empty())
+    {
+        Out += "    UClass* Class = " + Name + "::StaticClass();\n    static const FNameNativePtrPair Funcs[] = {\n";
+        for (const FFunctionDecl* Function : Sorted)
+        {
+            Out += "        { " + Quote(Function->Name) + ", &" + Name + "::exec" + Function->Name + " },\n";
+        }
+        Out += "    };\n    FNativeFunctionRegistrar::RegisterFunctions(Class, Funcs, UE_ARRAY_COUNT(Funcs));\n";
+    }
+    Out += "}\n\n";
+}
+
+void FGeneratedCodeWriter::WriteClassStatics(std::string& Out, const FClassDecl& Class,
+                                             const std::vector<const FFunctionDecl*>& Sorted) const
+{
+    const std::string& Name = Class.Name;
     const std::string Statics = "Z_Construct_UClass_" + Name + "_Statics";
     std::vector<FPropertyDefinition> Definitions;
     std::vector<std::string> TopLevel;
     bool bHasDelegate = false;
     for (const FPropertyDecl& Property : Class.Properties)
     {
-        const bool bDelegate = Property.Type.Kind == EPropertyKind::Delegate;
-        bHasDelegate = bHasDelegate || bDelegate;
-        const std::string Flags = PropertyFlags(Property.bEdit, false, Property.bBlueprintVisible, Property.bBlueprintReadOnly,
-                                                false, false, IsZeroConstructible(Property.Type), false, Property.bTransient,
-                                                bDelegate, Property.bBlueprintAssignable, AccessName(Property.Access));
+        bHasDelegate = bHasDelegate || Property.Type.Kind == EPropertyKind::Delegate;
         const std::string Member = "NewProp_" + Property.Name;
-        DefineProperty(Property.Type, Property.Name, Member, Flags, Name, Property.Name, Definitions);
+        DefineProperty(Property.Type, Property.Name, Member, MemberFlags(Property), Name, Property.Name, Definitions);
         TopLevel.push_back(Member);
     }
     Out += "struct " + Statics + "\n{\n    static UObject* (*const DependentSingletons[])();\n";
@@ -558,7 +616,7 @@ void FCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class) const
     Out += "template<> " + Module.Api + " UClass* StaticClass<" + Name + ">() { return " + Name + "::StaticClass(); }\n\n";
 }
 
-void FCodeWriter::WriteEnum(std::string& Out, const FEnumDecl& Enum) const
+void FGeneratedCodeWriter::WriteEnum(std::string& Out, const FEnumDecl& Enum) const
 {
     const std::string& Name = Enum.Name;
     const std::string Info = "Z_Registration_Info_UEnum_" + Name;
@@ -578,9 +636,9 @@ void FCodeWriter::WriteEnum(std::string& Out, const FEnumDecl& Enum) const
     if (!Enum.Enumerators.empty())
     {
         Out += "const UECodeGen_Private::FEnumeratorParam " + Statics + "::Enumerators[] = {\n";
-        for (const std::string& Enumerator : Enum.Enumerators)
+        for (const FEnumerator& Enumerator : Enum.Enumerators)
         {
-            const std::string Qualified = Enum.bEnumClass ? Name + "::" + Enumerator : Enumerator;
+            const std::string Qualified = Enum.bEnumClass ? Name + "::" + Enumerator.Name : Enumerator.Name;
             Out += "    { " + Quote(Qualified) + ", (int64)" + Qualified + " },\n";
         }
         Out += "};\n";
@@ -593,7 +651,7 @@ void FCodeWriter::WriteEnum(std::string& Out, const FEnumDecl& Enum) const
            Info + ".InnerSingleton, " + Statics + "::EnumParams);\n    return " + Info + ".InnerSingleton;\n}\n\n";
 }
 
-void FCodeWriter::WriteDelegate(std::string& Out, const FDelegateDecl& Delegate) const
+void FGeneratedCodeWriter::WriteDelegate(std::string& Out, const FDelegateDecl& Delegate) const
 {
     std::vector<const FParamDecl*> Params;
     for (const FParamDecl& Param : Delegate.Params)
@@ -606,7 +664,7 @@ void FCodeWriter::WriteDelegate(std::string& Out, const FDelegateDecl& Delegate)
                       "FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate");
 }
 
-void FCodeWriter::WriteRegistrationRecord(std::string& Out, const FHeaderModel& Header) const
+void FGeneratedCodeWriter::WriteRegistrationRecord(std::string& Out, const FHeaderModel& Header) const
 {
     if (Header.Classes.empty() && Header.Enums.empty())
     {
@@ -653,7 +711,51 @@ void FCodeWriter::WriteRegistrationRecord(std::string& Out, const FHeaderModel& 
            ");\n";
 }
 
-std::string FCodeWriter::WriteGeneratedHeader(const FHeaderModel& Header) const
+std::string FGeneratedCodeWriter::DelegateMacro(const FHeaderModel& Header, const FDelegateDecl& Delegate) const
+{
+    const std::string Parms = Module.PackageSymbol + "_event" + Delegate.Name.substr(1) + "_Parms";
+    std::string Text = "#define " + FileId(Header) + "_" + std::to_string(Delegate.Line) + "_DELEGATE \\\n";
+    std::vector<std::string> Signature = {"const FMulticastScriptDelegate& D"};
+    std::string Body;
+    std::string WriteBack;
+    if (!Delegate.Params.empty())
+    {
+        Text += "struct " + Parms + " {";
+        Body = " " + Parms + " Parms;";
+        for (const FParamDecl& Param : Delegate.Params)
+        {
+            Text += " " + Param.Type.CppType + " " + Param.Name + ";";
+            Signature.push_back(Param.Syntax.ToString() + " " + Param.Name);
+            Body += " Parms." + Param.Name + " = " + Param.Name +
+                    (Param.Type.Kind == EPropertyKind::Bool ? " ? true : false;" : ";");
+            if (Param.bOut)
+            {
+                WriteBack += " " + Param.Name + " = Parms." + Param.Name + ";";
+            }
+        }
+        Text += " }; \\\n";
+    }
+    Text += "static inline void " + Delegate.Name + "_DelegateWrapper(" + Join(Signature, ", ") + ") \\\n{" + Body +
+            " D.ProcessMulticastDelegate<UObject>(" + (Delegate.Params.empty() ? "nullptr" : "&Parms") + ");" +
+            WriteBack + " }\n";
+    return Text;
+}
+
+std::string FGeneratedCodeWriter::GeneratedBodyMacro(const FHeaderModel& Header, const FClassDecl& Class) const
+{
+    std::string Text = "#define " + FileId(Header) + "_" + std::to_string(Class.GeneratedBodyLine) +
+                       "_GENERATED_BODY \\\npublic: \\\n    DECLARE_CLASS(" + Class.Name + ", " + Class.SuperName +
+                       ", TEXT(" + Quote(Module.Package) + ")) \\\n    static void StaticRegisterNatives" + Class.Name +
+                       "(); \\\n    friend struct Z_Construct_UClass_" + Class.Name + "_Statics; \\\n";
+    for (const FFunctionDecl* Function : SortedFunctions(Class))
+    {
+        Text += "    DECLARE_FUNCTION(exec" + Function->Name + "); \\\n";
+    }
+    Text += "private:\n";
+    return Text;
+}
+
+std::string FGeneratedCodeWriter::WriteGeneratedHeader(const FHeaderModel& Header) const
 {
     const bool bApiSuffix = Module.Api.size() > 4 && Module.Api.compare(Module.Api.size() - 4, 4, "_API") == 0;
     const std::string Guard =
@@ -667,45 +769,11 @@ std::string FCodeWriter::WriteGeneratedHeader(const FHeaderModel& Header) const
     std::vector<std::pair<int, std::string>> Macros;
     for (const FDelegateDecl& Delegate : Header.Delegates)
     {
-        const std::string Parms = Module.PackageSymbol + "_event" + Delegate.Name.substr(1) + "_Parms";
-        std::string Text = "#define " + FileId(Header) + "_" + std::to_string(Delegate.Line) + "_DELEGATE \\\n";
-        std::vector<std::string> Signature = {"const FMulticastScriptDelegate& D"};
-        std::string Body;
-        std::string WriteBack;
-        if (!Delegate.Params.empty())
-        {
-            Text += "struct " + Parms + " {";
-            Body = " " + Parms + " Parms;";
-            for (const FParamDecl& Param : Delegate.Params)
-            {
-                Text += " " + Param.Type.CppType + " " + Param.Name + ";";
-                Signature.push_back(Param.Syntax.ToString() + " " + Param.Name);
-                Body += " Parms." + Param.Name + " = " + Param.Name +
-                        (Param.Type.Kind == EPropertyKind::Bool ? " ? true : false;" : ";");
-                if (Param.bOut)
-                {
-                    WriteBack += " " + Param.Name + " = Parms." + Param.Name + ";";
-                }
-            }
-            Text += " }; \\\n";
-        }
-        Text += "static inline void " + Delegate.Name + "_DelegateWrapper(" + Join(Signature, ", ") + ") \\\n{" + Body +
-                " D.ProcessMulticastDelegate<UObject>(" + (Delegate.Params.empty() ? "nullptr" : "&Parms") + ");" +
-                WriteBack + " }\n";
-        Macros.emplace_back(Delegate.Line, Text);
+        Macros.emplace_back(Delegate.Line, DelegateMacro(Header, Delegate));
     }
     for (const FClassDecl& Class : Header.Classes)
     {
-        std::string Text = "#define " + FileId(Header) + "_" + std::to_string(Class.GeneratedBodyLine) +
-                           "_GENERATED_BODY \\\npublic: \\\n    DECLARE_CLASS(" + Class.Name + ", " + Class.SuperName +
-                           ", TEXT(" + Quote(Module.Package) + ")) \\\n    static void StaticRegisterNatives" + Class.Name +
-                           "(); \\\n    friend struct Z_Construct_UClass_" + Class.Name + "_Statics; \\\n";
-        for (const FFunctionDecl* Function : SortedFunctions(Class))
-        {
-            Text += "    DECLARE_FUNCTION(exec" + Function->Name + "); \\\n";
-        }
-        Text += "private:\n";
-        Macros.emplace_back(Class.GeneratedBodyLine, Text);
+        Macros.emplace_back(Class.GeneratedBodyLine, GeneratedBodyMacro(Header, Class));
     }
     std::stable_sort(Macros.begin(), Macros.end(),
                      [](const auto& A, const auto& B) { return A.first < B.first; });
@@ -716,12 +784,8 @@ std::string FCodeWriter::WriteGeneratedHeader(const FHeaderModel& Header) const
     return Out;
 }
 
-std::string FCodeWriter::WriteGeneratedSource(const FHeaderModel& Header) const
+std::vector<std::string> FGeneratedCodeWriter::CrossModuleReferences(const FHeaderModel& Header) const
 {
-    std::string Out = "// generated\n#include \"UObject/GeneratedCppIncludes.h\"\n#include \"" + Header.IncludeName + "\"\n";
-    // Parameter blocks and classes hold non-trivial members; their offsets are still well defined for this compiler.
-    Out += "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n";
-
     std::vector<std::string> References = {"UPackage* " + PackageConstructName() + "();"};
     for (const FClassDecl& Class : Header.Classes)
     {
@@ -756,6 +820,16 @@ std::string FCodeWriter::WriteGeneratedSource(const FHeaderModel& Header) const
             AddTypeReferences(Param.Type, References);
         }
     }
+    return References;
+}
+
+std::string FGeneratedCodeWriter::WriteGeneratedSource(const FHeaderModel& Header) const
+{
+    std::string Out = "// generated\n#include \"UObject/GeneratedCppIncludes.h\"\n#include \"" + Header.IncludeName + "\"\n";
+    // Parameter blocks and classes hold non-trivial members; their offsets are still well defined for this compiler.
+    Out += "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n";
+
+    const std::vector<std::string> References = CrossModuleReferences(Header);
     const std::set<std::string> Unique(References.begin(), References.end());
     Out += "// cross-module references\n";
     for (const std::string& Reference : Unique)
@@ -780,7 +854,7 @@ std::string FCodeWriter::WriteGeneratedSource(const FHeaderModel& Header) const
     return Out;
 }
 
-std::string FCodeWriter::WriteInitSource(const std::vector<FHeaderModel>& Headers) const
+std::string FGeneratedCodeWriter::WriteInitSource(const std::vector<FHeaderModel>& Headers) const
 {
     std::vector<std::string> Delegates;
     for (const FHeaderModel& Header : Headers)
@@ -822,7 +896,7 @@ std::string FCodeWriter::WriteInitSource(const std::vector<FHeaderModel>& Header
     return Out;
 }
 
-std::string FCodeWriter::DescribeDeclarations(const FHeaderModel& Header)
+std::string FGeneratedCodeWriter::DescribeDeclarations(const FHeaderModel& Header)
 {
     std::string Out = "header " + Header.BaseName + "\n";
     const auto DescribeParam = [](const FParamDecl& Param) { return Param.Syntax.ToString() + " " + Param.Name; };
@@ -851,7 +925,7 @@ std::string FCodeWriter::DescribeDeclarations(const FHeaderModel& Header)
     for (const FEnumDecl& Enum : Header.Enums)
     {
         Out += std::string(Enum.bEnumClass ? "enum class " : "enum ") + Enum.Name + " : " + Enum.UnderlyingType + " {" +
-               Join(Enum.Enumerators, ",") + "}\n";
+               Join(EnumeratorNames(Enum), ",") + "}\n";
     }
     for (const FDelegateDecl& Delegate : Header.Delegates)
     {

@@ -23,10 +23,10 @@ struct FModuleInfo
 };
 
 /** Writes the text of the generated files from resolved header models. */
-class FCodeWriter final
+class FGeneratedCodeWriter final
 {
 public:
-    FCodeWriter(const FModuleInfo& InModule, const FTypeResolver& InTypes) : Module(InModule), Types(InTypes) {}
+    FGeneratedCodeWriter(const FModuleInfo& InModule, const FTypeResolver& InTypes) : Module(InModule), Types(InTypes) {}
 
     /** `<Name>.generated.h`: the per-line GENERATED_BODY and delegate macros of one header. */
     std::string WriteGeneratedHeader(const FHeaderModel& Header) const;
@@ -53,6 +53,9 @@ private:
     void DefineProperty(const FPropertyType& Type, const std::string& ReflectedName, const std::string& Member,
                         const std::string& Flags, const std::string& Container, const std::string& Field,
                         std::vector<FPropertyDefinition>& Out) const;
+    /** The setter and initializer of a bool property, which is set through a function the registration calls. */
+    void DefineBoolSetter(const std::string& ReflectedName, const std::string& Flags, const std::string& Container,
+                          const std::string& Field, FPropertyDefinition& Definition) const;
     /** The statics-struct declarations of Definitions (bool setters, then params), and of PropPointers when asked. */
     static void DeclareProperties(std::string& Out, const std::vector<FPropertyDefinition>& Definitions,
                                   bool bHasPropPointers);
@@ -64,8 +67,18 @@ private:
                            const std::string& OuterFunc, const std::string& ReflectedName, const std::string& Flags) const;
     void WriteThunk(std::string& Out, const FClassDecl& Class, const FFunctionDecl& Function) const;
     void WriteClass(std::string& Out, const FClassDecl& Class) const;
+    /** The thunks of a class and the function that registers them by name; Sorted is the functions by name. */
+    void WriteNatives(std::string& Out, const FClassDecl& Class, const std::vector<const FFunctionDecl*>& Sorted) const;
+    /** The class's statics struct (dependencies, functions, properties, flags) and its construction function. */
+    void WriteClassStatics(std::string& Out, const FClassDecl& Class, const std::vector<const FFunctionDecl*>& Sorted) const;
     void WriteEnum(std::string& Out, const FEnumDecl& Enum) const;
     void WriteDelegate(std::string& Out, const FDelegateDecl& Delegate) const;
+    /** The `<FileId>_<Line>_DELEGATE` macro: the parameter struct and the wrapper that broadcasts Delegate. */
+    std::string DelegateMacro(const FHeaderModel& Header, const FDelegateDecl& Delegate) const;
+    /** The `<FileId>_<Line>_GENERATED_BODY` macro that declares the class and its thunks inside it. */
+    std::string GeneratedBodyMacro(const FHeaderModel& Header, const FClassDecl& Class) const;
+    /** Declarations of every construction function a header's generated source refers to, duplicates included. */
+    std::vector<std::string> CrossModuleReferences(const FHeaderModel& Header) const;
     void WriteRegistrationRecord(std::string& Out, const FHeaderModel& Header) const;
 
     const FModuleInfo& Module;

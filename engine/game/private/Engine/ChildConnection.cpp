@@ -1,0 +1,5 @@
+#include "Engine/ChildConnection.h"
+
+UChildConnection::UChildConnection() : Parent(nullptr)
+{
+}

@@ -1,0 +1,5 @@
+#include "Engine/Player.h"
+
+UPlayer::UPlayer() : PlayerController(nullptr)
+{
+}

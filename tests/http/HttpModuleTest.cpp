@@ -1,0 +1,163 @@
+#include "HttpModule.h"
+
+#include "HttpTestSupport.h"
+#include "Interfaces/IHttpRequest.h"
+#include "Interfaces/IHttpResponse.h"
+#include "LoopbackServer.h"
+#include "Modules/ModuleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+struct FOutcome
+{
+	int32 NumCompletions = 0;
+	bool bSucceeded = false;
+	FHttpResponsePtr Response;
+};
+
+/** A GET of URL made by Module whose completion lands in Outcome. */
+TSharedRef<IHttpRequest> MakeGet(FHttpModule& Module, const std::string& URL, const std::shared_ptr<FOutcome>& Outcome)
+{
+	const TSharedRef<IHttpRequest> Request = Module.CreateRequest();
+	Request->SetVerb(TEXT("GET"));
+	Request->SetURL(ToFString(URL));
+	Request->OnProcessRequestComplete().BindLambda([Outcome](FHttpRequestPtr, FHttpResponsePtr Response, bool bSucceeded) {
+		++Outcome->NumCompletions;
+		Outcome->bSucceeded = bSucceeded;
+		Outcome->Response = Response;
+	});
+	return Request;
+}
+
+class FHttpModuleTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		Server = std::make_unique<FLoopbackServer>([this](httplib::Server& Routes) {
+			Routes.Get("/bytes", [](const httplib::Request&, httplib::Response& Res) {
+				Res.set_content(std::string("ok\xFF\xFE", 4), "application/octet-stream");
+			});
+			Routes.Get("/target", [](const httplib::Request&, httplib::Response& Res) {
+				Res.set_header("X-Hop", "last");
+				Res.set_content("arrived", "text/plain");
+			});
+			Routes.Get("/to-target", [this](const httplib::Request&, httplib::Response& Res) { Res.set_redirect(Server->Url("/target")); });
+			Routes.Get("/to-file", [](const httplib::Request&, httplib::Response& Res) { Res.set_redirect("file:///etc/hostname"); });
+			Routes.Get("/hold", [this](const httplib::Request&, httplib::Response& Res) {
+				++NumHeld;
+				Release.WaitOpen(10.0);
+				Res.set_content("held", "text/plain");
+			});
+		});
+	}
+
+	void TearDown() override
+	{
+		Release.Open();
+		Server.reset();
+	}
+
+	/** Runs a GET of URL through the engine's module until it completed. */
+	std::shared_ptr<FOutcome> Get(const std::string& URL)
+	{
+		const std::shared_ptr<FOutcome> Outcome = std::make_shared<FOutcome>();
+		MakeGet(GetHttpModule(), URL, Outcome)->ProcessRequest();
+		EXPECT_TRUE(TickUntil([&Outcome] { return Outcome->NumCompletions > 0; }));
+		TickFor(0.1);
+		EXPECT_EQ(Outcome->NumCompletions, 1);
+		return Outcome;
+	}
+
+	FGate Release;
+	std::atomic<int> NumHeld{0};
+	std::unique_ptr<FLoopbackServer> Server;
+};
+} // namespace
+
+TEST_F(FHttpModuleTest, ModuleIsTheOneLoadedAsHTTP)
+{
+	FHttpModule& Module = GetHttpModule();
+	EXPECT_EQ(FModuleManager::Get().GetModule(FName(TEXT("HTTP"))), &Module);
+	EXPECT_EQ(&GetHttpModule(), &Module);
+}
+
+TEST_F(FHttpModuleTest, SettingsComeFromTheCommandLineWithSaneDefaults)
+{
+	struct FCase
+	{
+		const TCHAR* CommandLine;
+		float TimeoutSeconds;
+		int32 MaxRetries;
+		float RetryDelaySeconds;
+	};
+	const FCase Cases[] = {
+		{TEXT(""), 30.0f, 0, 2.0f},
+		{TEXT("-HttpTimeout=5 -HttpMaxRetries=3 -HttpRetryDelay=0.5"), 5.0f, 3, 0.5f},
+		{TEXT("-HttpTimeout=0 -HttpMaxRetries=-1 -HttpRetryDelay=-2"), 30.0f, 0, 2.0f},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(StringToUTF8(Case.CommandLine));
+		const FHttpSettings Settings = FHttpSettings::FromCommandLine(Case.CommandLine);
+		EXPECT_EQ(Settings.TimeoutSeconds, Case.TimeoutSeconds);
+		EXPECT_EQ(Settings.MaxRetries, Case.MaxRetries);
+		EXPECT_EQ(Settings.RetryDelaySeconds, Case.RetryDelaySeconds);
+	}
+}
+
+TEST_F(FHttpModuleTest, InvalidUtf8InTheBodyBecomesReplacementCharacters)
+{
+	const std::shared_ptr<FOutcome> Outcome = Get(Server->Url("/bytes"));
+	ASSERT_TRUE(Outcome->bSucceeded);
+	ASSERT_TRUE(Outcome->Response.IsValid());
+	EXPECT_EQ(Outcome->Response->GetContent().Num(), 4);
+	EXPECT_TRUE(Outcome->Response->GetContentAsString().Equals(TEXT("ok\uFFFD\uFFFD"), ESearchCase::CaseSensitive));
+}
+
+TEST_F(FHttpModuleTest, RedirectsAreFollowedOnlyToWebURLs)
+{
+	const std::shared_ptr<FOutcome> Followed = Get(Server->Url("/to-target"));
+	ASSERT_TRUE(Followed->bSucceeded);
+	EXPECT_EQ(Followed->Response->GetResponseCode(), 200);
+	EXPECT_TRUE(Followed->Response->GetContentAsString().Equals(TEXT("arrived"), ESearchCase::CaseSensitive));
+	EXPECT_TRUE(Followed->Response->GetHeader(TEXT("x-hop")).Equals(TEXT("last"), ESearchCase::CaseSensitive));
+
+	const std::shared_ptr<FOutcome> ToFile = Get(Server->Url("/to-file"));
+	EXPECT_FALSE(ToFile->bSucceeded);
+	EXPECT_FALSE(ToFile->Response.IsValid());
+}
+
+TEST_F(FHttpModuleTest, ShutdownCompletesEveryRequestInFlightOnceAsFailed)
+{
+	FHttpModule Module;
+	Module.StartupModule();
+	const std::shared_ptr<FOutcome> First = std::make_shared<FOutcome>();
+	const std::shared_ptr<FOutcome> Second = std::make_shared<FOutcome>();
+	MakeGet(Module, Server->Url("/hold"), First)->ProcessRequest();
+	MakeGet(Module, Server->Url("/hold"), Second)->ProcessRequest();
+	ASSERT_TRUE(TickUntil([this] { return NumHeld.load() == 2; }));
+
+	Module.ShutdownModule();
+	for (const std::shared_ptr<FOutcome>& Outcome : {First, Second})
+	{
+		EXPECT_EQ(Outcome->NumCompletions, 1);
+		EXPECT_FALSE(Outcome->bSucceeded);
+	}
+
+	// After the shutdown a request is refused at its start: it completes inside ProcessRequest.
+	const std::shared_ptr<FOutcome> Late = std::make_shared<FOutcome>();
+	EXPECT_FALSE(MakeGet(Module, Server->Url("/hold"), Late)->ProcessRequest());
+	EXPECT_EQ(Late->NumCompletions, 1);
+	EXPECT_FALSE(Late->bSucceeded);
+
+	Release.Open();
+	TickFor(0.1);
+	EXPECT_EQ(First->NumCompletions, 1);
+	EXPECT_EQ(Second->NumCompletions, 1);
+}

@@ -1,0 +1,106 @@
+// A byte that is no opcode stops the script function that holds it, wherever it stands: at statement level, inside a
+// call's arguments, a condition, a member call's target or another function's body. Nothing after it in that frame
+// runs, no implementation whose arguments it cut short is called, and nothing crashes.
+
+#include "ScriptTestFixture.h"
+
+#include "UObject/ScriptDisassembler.h"
+
+#include <sstream>
+
+namespace
+{
+constexpr uint8 NotAnOpcode = 0xEE;
+
+class BadTokenTest : public FScriptTestFixture
+{
+protected:
+    /** Overwrites the opcode of the first listing line of Function that contains Needle with a bad token. */
+    static bool Corrupt(UFunction* Function, const std::string& Needle)
+    {
+        std::istringstream Listing(StringToUTF8(DisassembleScript(Function)));
+        for (std::string Line; std::getline(Listing, Line);)
+        {
+            if (Line.find(Needle) != std::string::npos)
+            {
+                Function->Script[std::stoi(Line.substr(0, 4), nullptr, 16)] = NotAnOpcode;
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(BadTokenTest, StopsItsFrameAtAnyDepthWithoutCallingWhatItCutShort)
+{
+    struct FCase
+    {
+        const char* Where;
+        const char* Statement;
+        const char* Function; // the function whose code is corrupted
+        const char* Needle;
+        bool bAfterRuns;      // the statement after the call, in Main
+    };
+    const FCase Cases[] = {
+        {"statement", "    S = \"x\"\n", "Main", "EX_Let", false},
+        {"nested argument", "    S = ScriptTestLibrary.Greet(ScriptTestLibrary.AppendToCopy(\"x\"))\n", "Main",
+         "EX_StringConst \"x\"", false},
+        {"condition", "    if ScriptTestLibrary.IsLess(1, 2)\n        S = \"in\"\n    end\n", "Main", "EX_IntConst 1",
+         false},
+        {"member call argument", "    Speaker.Finish(\"x\", true)\n", "Main", "EX_StringConst \"x\"", false},
+        {"member call", "    S = Speaker.Speak()\n", "Main", "EX_Context", false},
+        {"print argument", "    print \"p\", ScriptTestLibrary.Greet(\"x\")\n", "Main", "EX_StringConst \"x\"", false},
+        {"graph function argument", "    S = Pick(\"x\")\n", "Main", "EX_StringConst \"x\"", false},
+        {"graph function body", "    S = Pick(\"x\")\n", "Pick", "EX_Let", true},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Where);
+        const std::string Source = std::string(R"(var S: string
+var After: bool
+var Speaker: ScriptTestSpeaker
+
+event Main
+    Speaker = ScriptTestLibrary.MakeSpeaker()
+)") + Case.Statement + R"(    After = true
+end
+
+function Pick(A: string) -> string
+    return A
+end
+)";
+        UObject* Object = SpawnGraph(Source);
+        ASSERT_NE(Object, nullptr);
+        UFunction* Function = Object->FindFunction(FName(Case.Function));
+        ASSERT_NE(Function, nullptr);
+        ASSERT_TRUE(Corrupt(Function, Case.Needle)) << StringToUTF8(DisassembleScript(Function));
+        Warnings.clear();
+
+        Run(Object);
+
+        EXPECT_TRUE(HasWarning("Bad script token 0xEE"));
+        EXPECT_EQ(VarText(Object, "S"), "");
+        EXPECT_EQ(Var<bool>(Object, "After"), Case.bAfterRuns);
+    }
+}
+
+TEST_F(BadTokenTest, ListingNamesEveryOpcodeAndStopsAtABadOne)
+{
+    UObject* Object = SpawnGraph(R"(var S: string
+
+event Main
+    S = ScriptTestLibrary.Greet("Ann")
+end
+)");
+    ASSERT_NE(Object, nullptr);
+    UFunction* Main = Object->FindFunction(FName("Main"));
+    const std::string Listing = StringToUTF8(DisassembleScript(Main));
+    EXPECT_NE(Listing.find("EX_Let"), std::string::npos) << Listing;
+    EXPECT_NE(Listing.find("  EX_FinalFunction"), std::string::npos) << Listing;
+    EXPECT_NE(Listing.find("    EX_StringConst \"Ann\""), std::string::npos) << Listing;
+    EXPECT_NE(Listing.find("EX_EndOfScript"), std::string::npos) << Listing;
+
+    ASSERT_TRUE(Corrupt(Main, "EX_StringConst"));
+    EXPECT_NE(StringToUTF8(DisassembleScript(Main)).find("<bad token 0xEE> listing stopped"), std::string::npos);
+}
+} // namespace
