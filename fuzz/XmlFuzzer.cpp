@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the XML document wrapper, parsed as text and loaded as a file, and walks whatever it read
 // through every lookup. Nothing may crash, every outcome must be a known error, lookups must agree with each other,
 // and wrappers of replaced content must read nothing.
+#include "FuzzInputFile.h"
 #include "LaunchEngineLoop.h"
 #include "UObject/GarbageCollection.h"
 #include "VX_XMLDocument.h"
@@ -21,8 +22,6 @@ namespace
 {
 constexpr int32 MaxElements = 256;
 constexpr int32 InputsPerCollection = 16;
-
-std::string InputFile;
 
 void Require(bool bCondition, const char* What)
 {
@@ -111,22 +110,6 @@ void RequireStale(const TArray<UVX_XMLElement*>& Made)
 			"stale wrapper navigates");
 	}
 }
-
-bool WriteInputFile(const uint8_t* Data, size_t Size)
-{
-	FILE* const File = std::fopen(InputFile.c_str(), "wb");
-	if (!File)
-	{
-		return false;
-	}
-	const bool bWritten = Size == 0 || std::fwrite(Data, 1, Size, File) == Size;
-	return std::fclose(File) == 0 && bWritten;
-}
-
-void RemoveInputFile()
-{
-	::unlink(InputFile.c_str());
-}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* ArgC, char*** ArgV)
@@ -136,19 +119,7 @@ extern "C" int LLVMFuzzerInitialize(int* ArgC, char*** ArgV)
 		std::fprintf(stderr, "XmlFuzzer: engine boot failed\n");
 		std::abort();
 	}
-	// libFuzzer may leave without running exit handlers, so the file goes where TMPDIR says (fuzz/run.sh points it
-	// into its scratch folder).
-	const char* const TempDir = std::getenv("TMPDIR");
-	std::string Template = std::string(TempDir && *TempDir ? TempDir : "/tmp") + "/VxXmlFuzz-XXXXXX";
-	const int File = ::mkstemp(Template.data());
-	if (File < 0)
-	{
-		std::fprintf(stderr, "XmlFuzzer: cannot create a temporary file\n");
-		std::abort();
-	}
-	::close(File);
-	InputFile = Template;
-	std::atexit(RemoveInputFile);
+	FuzzInputFile::Create("VxXmlFuzz");
 	return 0;
 }
 
@@ -164,9 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	TArray<UVX_XMLElement*> FromParse;
 	Walk(Document, FromParse);
 
-	if (WriteInputFile(Data, Size))
+	if (FuzzInputFile::Write(Data, Size))
 	{
-		const bool bLoaded = Document->LoadXML(StringFromUTF8(InputFile));
+		const bool bLoaded = Document->LoadXML(StringFromUTF8(FuzzInputFile::Path()));
 		RequireKnownOutcome(Document, bLoaded);
 		RequireStale(FromParse);
 		TArray<UVX_XMLElement*> FromLoad;

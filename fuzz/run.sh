@@ -12,7 +12,9 @@ if [[ $# -lt 1 || $# -gt 2 ]]; then
   exit 2
 fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$1"
+# Absolute, because each target runs from its own scratch folder.
+mkdir -p "$1"
+build="$(cd "$1" && pwd)"
 seconds="${2:-30}"
 
 if [[ ! -f "$build/CMakeCache.txt" ]]; then

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace
@@ -14,10 +17,11 @@ struct FRunResult
 	std::string Output;
 };
 
-/** Runs the staged game with Arguments, collecting what it writes to stdout and stderr. */
-FRunResult RunGame(const std::string& Arguments)
+/** Runs the staged game with Arguments (in WorkingDir when given), collecting what it writes to stdout and stderr. */
+FRunResult RunGame(const std::string& Arguments, const std::string& WorkingDir = std::string())
 {
-	const std::string Command = std::string("'") + VX_GAME_EXECUTABLE + "' " + Arguments + " 2>&1";
+	const std::string Enter = WorkingDir.empty() ? std::string() : "cd '" + WorkingDir + "' && ";
+	const std::string Command = Enter + "'" + VX_GAME_EXECUTABLE + "' " + Arguments + " 2>&1";
 	FRunResult Result;
 	FILE* Pipe = popen(Command.c_str(), "r");
 	if (!Pipe)
@@ -39,6 +43,41 @@ std::string Graph(const char* Name)
 {
 	return std::string("'") + VX_TEST_GRAPHS_DIR + "/" + Name + "'";
 }
+
+const char* const MarkerGraph = R"(event Main
+    print "marker graph ran"
+end
+)";
+
+/** A fresh folder of the test's own (from mkdtemp), removed with everything in it when the test ends. */
+class GameExecutableFolderTest : public testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		std::string Template = (std::filesystem::temp_directory_path() / "vx_game_XXXXXX").string();
+		ASSERT_NE(mkdtemp(Template.data()), nullptr);
+		Dir = Template;
+	}
+	void TearDown() override
+	{
+		std::error_code Ignored;
+		std::filesystem::remove_all(Dir, Ignored);
+	}
+
+	/** Writes Text to the file Name in the folder; returns its path. */
+	std::string Write(const std::string& Name, const std::string& Text) const
+	{
+		const std::string Path = Dir + "/" + Name;
+		std::ofstream(Path, std::ios::binary) << Text;
+		return Path;
+	}
+
+	/** Runs the game in the folder with Arguments (written as for the shell). */
+	FRunResult RunIn(const std::string& Arguments) const { return RunGame(Arguments, Dir); }
+
+	std::string Dir;
+};
 } // namespace
 
 TEST(GameExecutableTest, RunsTheDefaultGraphWhenNoneIsNamed)
@@ -115,4 +154,41 @@ TEST(GameExecutableTest, FilesExampleReadsWhatItWroteAndNamesStagedDirectories)
 	EXPECT_TRUE(std::filesystem::is_directory(ApplicationPath + "Engine/Binaries")) << ApplicationPath;
 	EXPECT_TRUE(std::filesystem::is_directory(ConfigPath)) << ConfigPath;
 	EXPECT_TRUE(ConfigPath.ends_with("/Quillmarsh/Config/")) << ConfigPath;
+}
+
+TEST_F(GameExecutableFolderTest, PathsThatAreNotGraphFilesCannotBeRead)
+{
+	const std::string Fifo = Dir + "/Pipe.graph";
+	ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
+	for (const std::string& Path : {Dir, std::string("/dev/zero"), Fifo, std::string("/proc/self/mem")})
+	{
+		const FRunResult Result = RunGame("'" + Path + "'");
+		EXPECT_EQ(Result.ExitCode, 2) << Path << "\n" << Result.Output;
+		EXPECT_EQ(Result.Output, Path + ": error: cannot read file\n") << Path;
+	}
+}
+
+TEST_F(GameExecutableFolderTest, GraphPathIsOpenedAsGivenEvenWhenNotUtf8OrStartingWithADash)
+{
+	for (const char* Name : {"Caf\xE9.graph", "-Dash.graph"})
+	{
+		Write(Name, MarkerGraph);
+		const FRunResult Result = RunIn(std::string("'") + Name + "'");
+		EXPECT_EQ(Result.ExitCode, 0) << Name << "\n" << Result.Output;
+		EXPECT_EQ(Result.Output, "marker graph ran\n") << Name;
+	}
+	const FRunResult AfterDoubleDash = RunIn("-FixedSeed -- -Missing.graph");
+	EXPECT_EQ(AfterDoubleDash.ExitCode, 2) << AfterDoubleDash.Output;
+	EXPECT_NE(AfterDoubleDash.Output.find("-Missing.graph: error: cannot read file"), std::string::npos) << AfterDoubleDash.Output;
+}
+
+TEST_F(GameExecutableFolderTest, UnknownSwitchesAndExtraPathsAreReportedAndIgnored)
+{
+	const std::string First = Write("First.graph", MarkerGraph);
+	const FRunResult Result = RunGame("-Bogus '" + First + "' -FixedSeed Second.graph");
+	EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
+	EXPECT_NE(Result.Output.find("ignored unknown switch '-Bogus'\n"), std::string::npos) << Result.Output;
+	EXPECT_NE(Result.Output.find("ignored extra graph path 'Second.graph'\n"), std::string::npos) << Result.Output;
+	EXPECT_NE(Result.Output.find("marker graph ran\n"), std::string::npos) << Result.Output;
+	EXPECT_EQ(Result.Output.find("-FixedSeed"), std::string::npos) << "a known switch is not reported";
 }

@@ -41,8 +41,10 @@ protected:
 
     void TearDown() override
     {
+        // Collected now, so the next test (or a repetition of this one) can make a class of the same name.
         Class->RemoveFromRoot();
         Package->RemoveFromRoot();
+        CollectGarbage();
     }
 
     UPackage* Package = nullptr;

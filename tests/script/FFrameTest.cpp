@@ -68,7 +68,9 @@ TEST_P(FFrameTest, OutWriteLandsInCallersVariableAtOnce)
     else
     {
         UObject* Object = SpawnGraph(Graph("    Seen = ScriptTestLibrary.WriteOutThenReadWatched(7, Target)\n",
-                                           "var Target: int\nvar Seen: int\n"));
+                                           R"(var Target: int
+var Seen: int
+)"));
         ASSERT_NE(Object, nullptr);
         UScriptTestLibrary::WatchedInt = &Var<int32>(Object, "Target");
         Run(Object);
@@ -93,8 +95,12 @@ TEST_P(FFrameTest, ByValueStringChangedByCalleeLeavesCallerUnchanged)
     }
     else
     {
-        UObject* Object = SpawnGraph(Graph("    Text = \"word\"\n    Result = ScriptTestLibrary.AppendToCopy(Text)\n",
-                                           "var Text: string\nvar Result: string\n"));
+        UObject* Object = SpawnGraph(Graph(R"(    Text = "word"
+    Result = ScriptTestLibrary.AppendToCopy(Text)
+)",
+                                           R"(var Text: string
+var Result: string
+)"));
         ASSERT_NE(Object, nullptr);
         Run(Object);
         Caller = VarText(Object, "Text");
@@ -121,7 +127,9 @@ TEST_P(FFrameTest, AnyNonZeroBoolByteArrivesAsTrue)
         else
         {
             UObject* Object = SpawnGraph(Graph("    Result = ScriptTestLibrary.PassBool(Flag)\n",
-                                               "var Flag: bool\nvar Result: bool\n"));
+                                               R"(var Flag: bool
+var Result: bool
+)"));
             ASSERT_NE(Object, nullptr);
             std::memcpy(&Var<bool>(Object, "Flag"), &Stored, 1);
             Run(Object);
@@ -146,9 +154,14 @@ TEST_P(FFrameTest, StaticFunctionIgnoresItsTarget)
     }
     else
     {
-        UObject* Object = SpawnGraph(Graph("    A = Nobody.StaticName()\n    B = Someone.StaticName()\n",
-                                           "var Nobody: ScriptTestSpeaker\nvar Someone: ScriptTestSpeaker\n"
-                                           "var A: string\nvar B: string\n"));
+        UObject* Object = SpawnGraph(Graph(R"(    A = Nobody.StaticName()
+    B = Someone.StaticName()
+)",
+                                           R"(var Nobody: ScriptTestSpeaker
+var Someone: ScriptTestSpeaker
+var A: string
+var B: string
+)"));
         ASSERT_NE(Object, nullptr);
         Var<UObject*>(Object, "Someone") = Spawn(UScriptTestLoudSpeaker::StaticClass());
         Run(Object);
@@ -160,9 +173,15 @@ TEST_P(FFrameTest, StaticFunctionIgnoresItsTarget)
 
 TEST_P(FFrameTest, VirtualCallReachesNativeAndGraphOverrides)
 {
-    UClass* GraphSpeaker = Compile("extends ScriptTestSpeaker\nfunction Speak() -> string\n    return \"graph\"\nend\n");
+    UClass* GraphSpeaker = Compile(R"(extends ScriptTestSpeaker
+function Speak() -> string
+    return "graph"
+end
+)");
     ASSERT_NE(GraphSpeaker, nullptr);
-    UClass* Caller = Compile(Graph("    Said = Target.Speak()\n", "var Target: ScriptTestSpeaker\nvar Said: string\n"));
+    UClass* Caller = Compile(Graph("    Said = Target.Speak()\n", R"(var Target: ScriptTestSpeaker
+var Said: string
+)"));
     ASSERT_NE(Caller, nullptr);
 
     const std::pair<UClass*, const char*> Cases[] = {
@@ -203,9 +222,13 @@ class FFrameScriptTest : public FScriptTestFixture
 
 TEST_F(FFrameScriptTest, UnconnectedOutPinIsDiscarded)
 {
-    UObject* Object = SpawnGraph(Graph("    Watched = 3\n    Seen = ScriptTestLibrary.WriteOutThenReadWatched(7, _)\n"
-                                       "    ScriptTestLibrary.ColorAt(2, _)\n",
-                                       "var Watched: int\nvar Seen: int\n"));
+    UObject* Object = SpawnGraph(Graph(R"(    Watched = 3
+    Seen = ScriptTestLibrary.WriteOutThenReadWatched(7, _)
+    ScriptTestLibrary.ColorAt(2, _)
+)",
+                                       R"(var Watched: int
+var Seen: int
+)"));
     ASSERT_NE(Object, nullptr);
     UScriptTestLibrary::WatchedInt = &Var<int32>(Object, "Watched");
     Run(Object);
@@ -231,9 +254,13 @@ TEST_F(FFrameScriptTest, EachResultFormLandsInTheDestinationVariable)
          [](UObject* O) { EXPECT_EQ(Var<UObject*>(O, "R"), O); }},
         {"Vector2D", "    R = ScriptTestLibrary.MakePoint(1.5, -2)\n",
          [](UObject* O) { EXPECT_EQ(Var<FVector2D>(O, "R"), FVector2D(1.5, -2.0)); }},
-        {"string", "    R = \"a previous, longer value\"\n    R = ScriptTestLibrary.Greet(\"Ann\")\n",
+        {"string", R"(    R = "a previous, longer value"
+    R = ScriptTestLibrary.Greet("Ann")
+)",
          [](UObject* O) { EXPECT_EQ(VarText(O, "R"), "Hello, Ann"); }},
-        {"array<int>", "    R = ScriptTestLibrary.Range(2)\n    R = ScriptTestLibrary.Range(3)\n",
+        {"array<int>", R"(    R = ScriptTestLibrary.Range(2)
+    R = ScriptTestLibrary.Range(3)
+)",
          [](UObject* O) { EXPECT_EQ(Var<TArray<int32>>(O, "R"), (TArray<int32>{0, 1, 2})); }},
     };
     for (const FCase& Case : Cases)
@@ -248,9 +275,18 @@ TEST_F(FFrameScriptTest, EachResultFormLandsInTheDestinationVariable)
 
 TEST_F(FFrameScriptTest, MemberCallOnNoneIsSkippedWithWarningAndScriptGoesOn)
 {
-    UObject* Object = SpawnGraph(Graph("    Said = \"before\"\n    Said = Nobody.Speak()\n    Nobody.Finish(\"x\", true)\n"
-                                       "    Calls = 5\n    Calls = Nobody.Calls\n    After = true\n",
-                                       "var Nobody: ScriptTestSpeaker\nvar Said: string\nvar Calls: int\nvar After: bool\n"));
+    UObject* Object = SpawnGraph(Graph(R"(    Said = "before"
+    Said = Nobody.Speak()
+    Nobody.Finish("x", true)
+    Calls = 5
+    Calls = Nobody.Calls
+    After = true
+)",
+                                       R"(var Nobody: ScriptTestSpeaker
+var Said: string
+var Calls: int
+var After: bool
+)"));
     ASSERT_NE(Object, nullptr);
     Run(Object);
     EXPECT_TRUE(HasWarning("Accessed None trying to call Speak"));

@@ -23,12 +23,30 @@ std::string Main(const std::string& Body, const std::string& Before = "")
 
 TEST_F(FGraphCompilerTest, VariablesTakeLiteralsConvertedToTheirType)
 {
-    UObject* Object = SpawnGraph(Main("    B = true\n    I = -42\n    F = 2\n    D = 1.25\n    Y = 200\n"
-                                      "    S = \"a \\\"q\\\" \\\\ b\\nc\"\n    N = \"Tag\"\n    V = Vector(1, -2.5, 3)\n"
-                                      "    P = Vector2D(0.5, 4)\n    O = none\n    E = EScriptTestColor.Green\n",
-                                      "var B: bool\nvar I: int\nvar F: float\nvar D: double\nvar Y: byte\nvar S: string\n"
-                                      "var N: name\nvar V: Vector\nvar P: Vector2D\nvar O: ScriptTestSpeaker\n"
-                                      "var E: EScriptTestColor\n"));
+    UObject* Object = SpawnGraph(Main(R"(    B = true
+    I = -42
+    F = 2
+    D = 1.25
+    Y = 200
+    S = "a \"q\" \\ b\nc"
+    N = "Tag"
+    V = Vector(1, -2.5, 3)
+    P = Vector2D(0.5, 4)
+    O = none
+    E = EScriptTestColor.Green
+)",
+                                      R"(var B: bool
+var I: int
+var F: float
+var D: double
+var Y: byte
+var S: string
+var N: name
+var V: Vector
+var P: Vector2D
+var O: ScriptTestSpeaker
+var E: EScriptTestColor
+)"));
     ASSERT_NE(Object, nullptr);
     Var<UObject*>(Object, "O") = Object;
     Run(Object);
@@ -47,12 +65,20 @@ TEST_F(FGraphCompilerTest, VariablesTakeLiteralsConvertedToTheirType)
 
 TEST_F(FGraphCompilerTest, CallsAssignAndFillOutArgumentsIncludingImplicitLocals)
 {
-    UObject* Object = SpawnGraph(Main("    P = ScriptTestLibrary.MakePoint(3, 4)\n    Point = P\n"
-                                      "    ScriptTestLibrary.ColorAt(1, C)\n    Color = C\n"
-                                      "    Greeting = ScriptTestLibrary.Greet(ScriptTestLibrary.AppendToCopy(\"Bo\"))\n"
-                                      "    Speaker.Speak()\n    Calls = Speaker.Calls\n",
-                                      "var Point: Vector2D\nvar Color: EScriptTestColor\nvar Greeting: string\n"
-                                      "var Speaker: ScriptTestSpeaker\nvar Calls: int\n"));
+    UObject* Object = SpawnGraph(Main(R"(    P = ScriptTestLibrary.MakePoint(3, 4)
+    Point = P
+    ScriptTestLibrary.ColorAt(1, C)
+    Color = C
+    Greeting = ScriptTestLibrary.Greet(ScriptTestLibrary.AppendToCopy("Bo"))
+    Speaker.Speak()
+    Calls = Speaker.Calls
+)",
+                                      R"(var Point: Vector2D
+var Color: EScriptTestColor
+var Greeting: string
+var Speaker: ScriptTestSpeaker
+var Calls: int
+)"));
     ASSERT_NE(Object, nullptr);
     Var<UObject*>(Object, "Speaker") = Spawn(UScriptTestSpeaker::StaticClass());
     Run(Object);
@@ -64,18 +90,27 @@ TEST_F(FGraphCompilerTest, CallsAssignAndFillOutArgumentsIncludingImplicitLocals
 
 TEST_F(FGraphCompilerTest, PrintWritesValuesOnOneLine)
 {
-    UObject* Object = SpawnGraph(Main("    I = 42\n    print \"text\", I, true, ScriptTestLibrary.Greet(\"Ann\")\n    print\n",
+    UObject* Object = SpawnGraph(Main(R"(    I = 42
+    print "text", I, true, ScriptTestLibrary.Greet("Ann")
+    print
+)",
                                       "var I: int\n"));
     ASSERT_NE(Object, nullptr);
     ::testing::internal::CaptureStdout();
     Run(Object);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "text 42 true Hello, Ann\n\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), R"(text 42 true Hello, Ann
+
+)");
 }
 
 TEST_F(FGraphCompilerTest, ContainerVariablesHoldAndPrintTheirElements)
 {
-    UObject* Object = SpawnGraph(Main("    A = ScriptTestLibrary.Range(3)\n    print A, M\n",
-                                      "var A: array<int>\nvar M: map<string, int>\n"));
+    UObject* Object = SpawnGraph(Main(R"(    A = ScriptTestLibrary.Range(3)
+    print A, M
+)",
+                                      R"(var A: array<int>
+var M: map<string, int>
+)"));
     ASSERT_NE(Object, nullptr);
     Var<TMap<FString, int32>>(Object, "M").Add(TEXT("k"), 7);
     ::testing::internal::CaptureStdout();
@@ -86,13 +121,29 @@ TEST_F(FGraphCompilerTest, ContainerVariablesHoldAndPrintTheirElements)
 
 TEST_F(FGraphCompilerTest, ControlFlowRunsTheRightBranchesAndCounts)
 {
-    UObject* Object = SpawnGraph(Main("    if Yes\n        Taken = \"then\"\n    else\n        Taken = \"else\"\n    end\n"
-                                      "    if false\n        Taken = \"wrong\"\n    end\n"
-                                      "    repeat 4\n        ScriptTestLibrary.Increment(Repeated)\n    end\n"
-                                      "    repeat 0\n        ScriptTestLibrary.Increment(Repeated)\n    end\n"
-                                      "    while ScriptTestLibrary.IsLess(Looped, 3)\n        ScriptTestLibrary.Increment(Looped)\n"
-                                      "    end\n",
-                                      "var Yes: bool\nvar Taken: string\nvar Repeated: int\nvar Looped: int\n"));
+    UObject* Object = SpawnGraph(Main(R"(    if Yes
+        Taken = "then"
+    else
+        Taken = "else"
+    end
+    if false
+        Taken = "wrong"
+    end
+    repeat 4
+        ScriptTestLibrary.Increment(Repeated)
+    end
+    repeat 0
+        ScriptTestLibrary.Increment(Repeated)
+    end
+    while ScriptTestLibrary.IsLess(Looped, 3)
+        ScriptTestLibrary.Increment(Looped)
+    end
+)",
+                                      R"(var Yes: bool
+var Taken: string
+var Repeated: int
+var Looped: int
+)"));
     ASSERT_NE(Object, nullptr);
     Var<bool>(Object, "Yes") = true;
     Run(Object);
@@ -103,10 +154,18 @@ TEST_F(FGraphCompilerTest, ControlFlowRunsTheRightBranchesAndCounts)
 
 TEST_F(FGraphCompilerTest, GraphFunctionsTakeArgumentsAndReturnValues)
 {
-    UObject* Object = SpawnGraph("var First: string\nvar Second: string\n"
-                                 "function Pick(A: string, B: string, out Other: string) -> string\n"
-                                 "    Other = B\n    return A\n    Other = \"unreached\"\nend\n"
-                                 "event Main\n    First = Pick(\"a\", \"b\", Second)\n    self.Pick(\"c\", \"d\", _)\nend\n");
+    UObject* Object = SpawnGraph(R"(var First: string
+var Second: string
+function Pick(A: string, B: string, out Other: string) -> string
+    Other = B
+    return A
+    Other = "unreached"
+end
+event Main
+    First = Pick("a", "b", Second)
+    self.Pick("c", "d", _)
+end
+)");
     ASSERT_NE(Object, nullptr);
     Run(Object);
     EXPECT_EQ(VarText(Object, "First"), "a");
@@ -131,9 +190,17 @@ TEST_F(FGraphCompilerTest, GraphFunctionsTakeArgumentsAndReturnValues)
 
 TEST_F(FGraphCompilerTest, RunawayRecursionIsCutOffAndTheGraphGoesOn)
 {
-    UObject* Object = SpawnGraph("var Depth: int\nvar After: bool\n"
-                                 "function Dive()\n    ScriptTestLibrary.Increment(Depth)\n    Dive()\nend\n"
-                                 "event Main\n    Dive()\n    After = true\nend\n");
+    UObject* Object = SpawnGraph(R"(var Depth: int
+var After: bool
+function Dive()
+    ScriptTestLibrary.Increment(Depth)
+    Dive()
+end
+event Main
+    Dive()
+    After = true
+end
+)");
     ASSERT_NE(Object, nullptr);
     Run(Object);
     EXPECT_TRUE(HasWarning("Script recursion too deep calling Dive"));
@@ -143,9 +210,18 @@ TEST_F(FGraphCompilerTest, RunawayRecursionIsCutOffAndTheGraphGoesOn)
 
 TEST_F(FGraphCompilerTest, BoundEventReceivesTheDelegatesArguments)
 {
-    UObject* Object = SpawnGraph("var Speaker: ScriptTestSpeaker\nvar Got: string\nvar Ok: bool\n"
-                                 "event Main\n    bind Speaker.Completed -> OnDone\n    Speaker.Finish(\"response\", true)\nend\n"
-                                 "event OnDone(Response: string, Success: bool)\n    Got = Response\n    Ok = Success\nend\n");
+    UObject* Object = SpawnGraph(R"(var Speaker: ScriptTestSpeaker
+var Got: string
+var Ok: bool
+event Main
+    bind Speaker.Completed -> OnDone
+    Speaker.Finish("response", true)
+end
+event OnDone(Response: string, Success: bool)
+    Got = Response
+    Ok = Success
+end
+)");
     ASSERT_NE(Object, nullptr);
     UScriptTestSpeaker* Speaker = Spawn<UScriptTestSpeaker>(UScriptTestSpeaker::StaticClass());
     Var<UObject*>(Object, "Speaker") = Speaker;
@@ -158,10 +234,89 @@ TEST_F(FGraphCompilerTest, BoundEventReceivesTheDelegatesArguments)
     EXPECT_FALSE(Var<bool>(Object, "Ok"));
 }
 
+TEST_F(FGraphCompilerTest, BoundEventWithoutParametersRunsOnEachBroadcast)
+{
+    UObject* Object = SpawnGraph(R"(var Speaker: ScriptTestSpeaker
+var Pings: int
+event Main
+    bind Speaker.Pinged -> OnPing
+    Speaker.Ping()
+end
+event OnPing
+    ScriptTestLibrary.Increment(Pings)
+end
+)");
+    ASSERT_NE(Object, nullptr);
+    UScriptTestSpeaker* Speaker = Spawn<UScriptTestSpeaker>(UScriptTestSpeaker::StaticClass());
+    Var<UObject*>(Object, "Speaker") = Speaker;
+    Run(Object);
+    EXPECT_EQ(Var<int32>(Object, "Pings"), 1);
+
+    Speaker->Ping();
+    EXPECT_EQ(Var<int32>(Object, "Pings"), 2);
+}
+
+TEST_F(FGraphCompilerTest, ForVisitsEveryElementOfArraysOfNumbersStringsAndObjects)
+{
+    UObject* Object = SpawnGraph(R"(var Joined: string
+function Words(out Items: array<string>)
+    ScriptTestLibrary.SplitWords("x y", Items)
+    for Item in Items
+        Joined = ScriptTestLibrary.Concat(Joined, Item)
+    end
+end
+event Main
+    for N in ScriptTestLibrary.Range(3)
+        print "int", N
+    end
+    ScriptTestLibrary.SplitWords("alpha beta", Split)
+    for Word in Split
+        print "word", Word
+    end
+    Speakers = ScriptTestLibrary.MakeSpeakers(2)
+    for Speaker in Speakers
+        print "speaker", Speaker.Calls, Speaker.Speak()
+    end
+    for Never in ScriptTestLibrary.Range(0)
+        print "never"
+    end
+    Words(Filled)
+    print Joined, Filled
+end
+)");
+    ASSERT_NE(Object, nullptr);
+    ::testing::internal::CaptureStdout();
+    Run(Object);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "int 0\nint 1\nint 2\nword alpha\nword beta\nspeaker 0 base\nspeaker 1 base\nxy (x,y)\n");
+}
+
+TEST_F(FGraphCompilerTest, CarriageReturnsAloneEndLines)
+{
+    UObject* Object = SpawnGraph("# comment\rvar X: int\revent Main\r    X = 5\rend\r");
+    ASSERT_NE(Object, nullptr);
+    Run(Object);
+    EXPECT_EQ(Var<int32>(Object, "X"), 5);
+    EXPECT_EQ(CompileError("event Main\r    X = Y\rend\r"), "test.graph:2:9: error: unknown variable 'Y'");
+    EXPECT_EQ(CompileError("event Main\r\n    X = Y\r\nend\r\n"), "test.graph:2:9: error: unknown variable 'Y'");
+}
+
+TEST_F(FGraphCompilerTest, GraphsCannotExtendClassesTheEngineMakesItself)
+{
+    for (const char* Parent : {"Class", "Function", "Enum", "ScriptStruct", "Package", "Engine", "World"})
+    {
+        EXPECT_EQ(CompileError(std::string("extends ") + Parent + "\nevent Main\nend\n"),
+                  std::string("test.graph:1:9: error: a graph cannot extend ") + Parent +
+                      ": the engine makes objects of that class itself");
+    }
+}
+
 TEST_F(FGraphCompilerTest, WaitTicksTheEngine)
 {
     ASSERT_NE(GEngine, nullptr);
-    UObject* Object = SpawnGraph(Main("    wait 0.01\n    After = true\n", "var After: bool\n"));
+    UObject* Object = SpawnGraph(Main(R"(    wait 0.01
+    After = true
+)", "var After: bool\n"));
     ASSERT_NE(Object, nullptr);
     const double Start = GEngine->GetTimeSeconds();
     Run(Object);
@@ -172,7 +327,11 @@ TEST_F(FGraphCompilerTest, WaitTicksTheEngine)
 TEST_F(FGraphCompilerTest, WaitUntilReturnsOnTheTickThatSetsTheFlag)
 {
     ASSERT_NE(GEngine, nullptr);
-    UObject* Object = SpawnGraph(Main("    wait until Done 30.0\n    After = true\n", "var Done: bool\nvar After: bool\n"));
+    UObject* Object = SpawnGraph(Main(R"(    wait until Done 30.0
+    After = true
+)", R"(var Done: bool
+var After: bool
+)"));
     ASSERT_NE(Object, nullptr);
     // The first tick sets the flag and queues a task for the tick after it, which must not come.
     const std::shared_ptr<int32> LaterTicks = std::make_shared<int32>(0);
@@ -185,26 +344,57 @@ TEST_F(FGraphCompilerTest, WaitUntilReturnsOnTheTickThatSetsTheFlag)
     EXPECT_EQ(*LaterTicks, 0);
 }
 
+TEST_F(FGraphCompilerTest, RunLimitsEndEndlessLoopsRunawayCallsAndWaits)
+{
+    FGraphRunLimits Limits;
+    Limits.MaxSteps = 1000;
+    Limits.bWaitsTickEngine = false;
+    FGraphCompiler::SetRunLimits(Limits);
+    UObject* Object = SpawnGraph(R"(var Done: bool
+var After: bool
+function Split()
+    Split()
+    Split()
+end
+event Main
+    while true
+    end
+    repeat 2000000000
+    end
+    for N in ScriptTestLibrary.Range(100000)
+    end
+    Split()
+    wait 1000.0
+    wait until Done 1000.0
+    After = true
+end
+)");
+    ASSERT_NE(Object, nullptr);
+    Run(Object);
+    EXPECT_TRUE(Var<bool>(Object, "After"));
+}
+
 TEST_F(FGraphCompilerTest, CompileFileReadsTheFileAndReportsAMissingOne)
 {
-    const std::filesystem::path Dir = std::filesystem::temp_directory_path() / "vx_graph_compile_test";
-    std::filesystem::create_directories(Dir);
-    const std::filesystem::path Good = Dir / "Good.graph";
-    std::ofstream(Good) << "var X: int\nevent Main\n    X = 5\nend\n";
+    const std::filesystem::path Good = WriteFile("Good.graph", R"(var X: int
+event Main
+    X = 5
+end
+)");
 
     UClass* Class = nullptr;
     FString Error;
-    ASSERT_TRUE(FGraphCompiler::CompileFile(StringFromUTF8(Good.string()), Class, Error)) << StringToUTF8(Error);
+    ASSERT_EQ(FGraphCompiler::CompileFile(StringFromUTF8(Good.string()), Class, Error), EGraphCompileResult::Compiled)
+        << StringToUTF8(Error);
     UObject* Object = Spawn(Class);
     Run(Object);
     EXPECT_EQ(Var<int32>(Object, "X"), 5);
     EXPECT_EQ(StringToUTF8(Class->GetPathName()).rfind("/Game/Graphs.", 0), 0u);
 
-    const std::string Missing = (Dir / "Missing.graph").string();
-    EXPECT_FALSE(FGraphCompiler::CompileFile(StringFromUTF8(Missing), Class, Error));
+    const std::string Missing = (TempFolder() / "Missing.graph").string();
+    EXPECT_EQ(FGraphCompiler::CompileFile(StringFromUTF8(Missing), Class, Error), EGraphCompileResult::Unreadable);
     EXPECT_EQ(Class, nullptr);
     EXPECT_EQ(StringToUTF8(Error), Missing + ": error: cannot read file");
-    std::filesystem::remove_all(Dir);
 }
 
 TEST_F(FGraphCompilerTest, BrokenGraphsReportFileLineAndColumn)
@@ -218,62 +408,223 @@ TEST_F(FGraphCompilerTest, BrokenGraphsReportFileLineAndColumn)
         {"event Main\n", "test.graph:2:1: error: expected 'end', found end of file"},
         {"var X int\n", "test.graph:1:7: error: expected ':'"},
         {"var X: Nope\n", "test.graph:1:8: error: unknown type 'Nope'"},
-        {"var X: int\nvar X: int\n", "test.graph:2:5: error: 'X' is already declared"},
-        {"event Main\n    X = \"abc\nend\n", "test.graph:2:9: error: unterminated string literal"},
-        {"event Main\n    X = \"\\q\"\nend\n", "test.graph:2:11: error: unknown escape sequence"},
-        {"event Main\n    X = 99999999999\nend\n", "test.graph:2:9: error: integer literal out of range"},
-        {"event Main\n    X = $\nend\n", "test.graph:2:9: error: unexpected character '$'"},
-        {"event Main\n    Foo\nend\n", "test.graph:2:5: error: expected a statement"},
-        {"event Main\n    X = Y\nend\n", "test.graph:2:9: error: unknown variable 'Y'"},
-        {"event Main\n    Nope.Call()\nend\n", "test.graph:2:5: error: unknown variable or class 'Nope'"},
-        {"event Main\n    ScriptTestLibrary.Nope()\nend\n", "test.graph:2:23: error: ScriptTestLibrary has no function 'Nope'"},
-        {"event Main\n    ScriptTestLibrary.Greet()\nend\n", "test.graph:2:23: error: 'Greet' takes 1 argument, got 0"},
-        {"event Main\n    ScriptTestLibrary.Greet(1)\nend\n",
+        {R"(var X: int
+var X: int
+)", "test.graph:2:5: error: 'X' is already declared"},
+        {R"(event Main
+    X = "abc
+end
+)", "test.graph:2:9: error: unterminated string literal"},
+        {R"(event Main
+    X = "\q"
+end
+)", "test.graph:2:11: error: unknown escape sequence"},
+        {R"(event Main
+    X = 99999999999
+end
+)", "test.graph:2:9: error: integer literal out of range"},
+        {R"(event Main
+    X = $
+end
+)", "test.graph:2:9: error: unexpected character '$'"},
+        {R"(event Main
+    Foo
+end
+)", "test.graph:2:5: error: expected a statement"},
+        {R"(event Main
+    X = Y
+end
+)", "test.graph:2:9: error: unknown variable 'Y'"},
+        {R"(event Main
+    Nope.Call()
+end
+)", "test.graph:2:5: error: unknown variable or class 'Nope'"},
+        {R"(event Main
+    ScriptTestLibrary.Nope()
+end
+)", "test.graph:2:23: error: ScriptTestLibrary has no function 'Nope'"},
+        {R"(event Main
+    ScriptTestLibrary.Greet()
+end
+)", "test.graph:2:23: error: 'Greet' takes 1 argument, got 0"},
+        {R"(event Main
+    ScriptTestLibrary.Greet(1)
+end
+)",
          "test.graph:2:29: error: argument 1 (Name) of 'Greet' needs string, got int"},
-        {"event Main\n    ScriptTestLibrary.MakePoint(1.5, 2.5)\n    X = ScriptTestLibrary.Increment(Y)\nend\n",
+        {R"(event Main
+    ScriptTestLibrary.MakePoint(1.5, 2.5)
+    X = ScriptTestLibrary.Increment(Y)
+end
+)",
          "test.graph:3:27: error: 'Increment' returns no value"},
-        {"var N: int\nevent Main\n    ScriptTestLibrary.Increment(5)\nend\n",
+        {R"(var N: int
+event Main
+    ScriptTestLibrary.Increment(5)
+end
+)",
          "test.graph:3:33: error: argument 1 (Value) of 'Increment' is an out parameter: pass a variable or '_'"},
-        {"var S: string\nevent Main\n    ScriptTestLibrary.Increment(S)\nend\n",
+        {R"(var S: string
+event Main
+    ScriptTestLibrary.Increment(S)
+end
+)",
          "test.graph:3:33: error: argument 1 (Value) of 'Increment' is an out parameter of type int, but 'S' is string"},
-        {"event Main\n    ScriptTestLibrary.Greet(_)\nend\n", "test.graph:2:29: error: '_' can only stand for an out argument"},
-        {"var I: int\nevent Main\n    I = 1.5\nend\n", "test.graph:3:9: error: a fractional number cannot be converted to int"},
-        {"var B: byte\nevent Main\n    B = 256\nend\n", "test.graph:3:9: error: number out of range for byte"},
-        {"var S: ScriptTestSpeaker\nevent Main\n    S = ScriptTestLibrary.PassObject(none)\nend\n",
+        {R"(event Main
+    ScriptTestLibrary.Greet(_)
+end
+)", "test.graph:2:29: error: '_' can only stand for an out argument"},
+        {R"(var I: int
+event Main
+    I = 1.5
+end
+)", "test.graph:3:9: error: a fractional number cannot be converted to int"},
+        {R"(var B: byte
+event Main
+    B = 256
+end
+)", "test.graph:3:9: error: number out of range for byte"},
+        {R"(var S: ScriptTestSpeaker
+event Main
+    S = ScriptTestLibrary.PassObject(none)
+end
+)",
          "test.graph:3:27: error: 'S' needs ScriptTestSpeaker, got Object"},
-        {"event Main\n    X = none\nend\n", "test.graph:2:9: error: cannot tell the type of 'X' from none"},
-        {"var I: int\nevent Main\n    I.Speak()\nend\n", "test.graph:3:5: error: 'I' is int, not an object"},
-        {"event Main\n    ScriptTestSpeaker.Speak()\nend\n",
+        {R"(event Main
+    X = none
+end
+)", "test.graph:2:9: error: cannot tell the type of 'X' from none"},
+        {R"(var I: int
+event Main
+    I.Speak()
+end
+)", "test.graph:3:5: error: 'I' is int, not an object"},
+        {R"(event Main
+    ScriptTestSpeaker.Speak()
+end
+)",
          "test.graph:2:23: error: 'ScriptTestSpeaker.Speak' is not static"},
-        {"var S: ScriptTestSpeaker\nevent Main\n    bind S.Nope -> Main\nend\n",
+        {R"(var S: ScriptTestSpeaker
+event Main
+    bind S.Nope -> Main
+end
+)",
          "test.graph:3:12: error: ScriptTestSpeaker has no multicast delegate 'Nope'"},
-        {"var S: ScriptTestSpeaker\nevent Main\n    bind S.Completed -> Gone\nend\n",
+        {R"(var S: ScriptTestSpeaker
+event Main
+    bind S.Completed -> Gone
+end
+)",
          "test.graph:3:25: error: this graph has no event 'Gone'"},
-        {"var S: ScriptTestSpeaker\nevent Main\n    bind S.Completed -> Main\nend\n",
+        {R"(var S: ScriptTestSpeaker
+event Main
+    bind S.Completed -> Main
+end
+)",
          // Names are interned without case: the first spelling linked in ("success" of another delegate) is the one shown.
          "test.graph:3:25: error: 'Main' does not match delegate 'Completed' which passes (Response: string, "},
-        {"var I: int\nevent Main\n    wait until I 1.0\nend\n", "test.graph:3:16: error: wait until needs a bool variable"},
-        {"event Main\n    wait \"long\"\nend\n", "test.graph:2:10: error: wait needs float, got string"},
-        {"event Main\n    if 1\n    end\nend\n", "test.graph:2:8: error: if needs bool, got int"},
-        {"event Main\n    return 1\nend\n", "test.graph:2:12: error: 'Main' does not return a value"},
-        {"function F() -> int\n    return\nend\n", "test.graph:2:5: error: 'F' must return a int"},
-        {"event Main\nend\nevent Main\nend\n", "test.graph:3:7: error: 'Main' is already defined"},
-        {"event Main -> int\nend\n", "test.graph:1:12: error: an event cannot return a value"},
-        {"event E(out X: int)\nend\n", "test.graph:1:13: error: event parameters cannot be out parameters"},
+        {R"(var I: int
+event Main
+    wait until I 1.0
+end
+)", "test.graph:3:16: error: wait until needs a bool variable"},
+        {R"(event Main
+    wait "long"
+end
+)", "test.graph:2:10: error: wait needs float, got string"},
+        {R"(event Main
+    if 1
+    end
+end
+)", "test.graph:2:8: error: if needs bool, got int"},
+        {R"(event Main
+    return 1
+end
+)", "test.graph:2:12: error: 'Main' does not return a value"},
+        {R"(function F() -> int
+    return
+end
+)", "test.graph:2:5: error: 'F' must return a int"},
+        {R"(event Main
+end
+event Main
+end
+)", "test.graph:3:7: error: 'Main' is already defined"},
+        {R"(event Main -> int
+end
+)", "test.graph:1:12: error: an event cannot return a value"},
+        {R"(event E(out X: int)
+end
+)", "test.graph:1:13: error: event parameters cannot be out parameters"},
         {"extends Nope\n", "test.graph:1:9: error: unknown class 'Nope'"},
-        {"event Main\nextends ScriptTestSpeaker\n", "test.graph:2:1: error: expected a statement, found 'extends'"},
-        {"extends ScriptTestSpeaker\nfunction Speak(X: int) -> string\nend\n",
+        {R"(event Main
+extends ScriptTestSpeaker
+)", "test.graph:2:1: error: expected a statement, found 'extends'"},
+        {R"(extends ScriptTestSpeaker
+function Speak(X: int) -> string
+end
+)",
          "test.graph:2:10: error: 'Speak' overrides ScriptTestSpeaker.Speak but its parameters or return type differ"},
-        {"extends ScriptTestSpeaker\nvar Calls: int\n", "test.graph:2:5: error: 'Calls' is already a property of ScriptTestSpeaker"},
-        {"var S: ScriptTestSpeaker\nevent Main\n    X = S.Nope\nend\n", "test.graph:3:11: error: ScriptTestSpeaker has no variable 'Nope'"},
-        {"event Main\n    X = Vector(1, Y, 2)\nend\n", "test.graph:2:19: error: vector components must be number literals"},
-        {"event Main\n    X = EScriptTestColor.Purple\nend\n", "test.graph:2:26: error: enum 'EScriptTestColor' has no value 'Purple'"},
+        {R"(extends ScriptTestSpeaker
+var Calls: int
+)", "test.graph:2:5: error: 'Calls' is already a property of ScriptTestSpeaker"},
+        {R"(var S: ScriptTestSpeaker
+event Main
+    X = S.Nope
+end
+)", "test.graph:3:11: error: ScriptTestSpeaker has no variable 'Nope'"},
+        {R"(event Main
+    X = Vector(1, Y, 2)
+end
+)", "test.graph:2:19: error: vector components must be number literals"},
+        {R"(event Main
+    X = EScriptTestColor.Purple
+end
+)", "test.graph:2:26: error: enum 'EScriptTestColor' has no value 'Purple'"},
         {"var M: map<array<int>, int>\n", "test.graph:1:12: error: containers cannot hold containers"},
-        {"event Main\n    X = (1)\nend\n", "test.graph:2:9: error: expected a value, found '('"},
-        {"event Main\n    X = F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(1))))))))))))))))))))))))))))))))))\nend\n",
+        {R"(event Main
+    X = (1)
+end
+)", "test.graph:2:9: error: expected a value, found '('"},
+        {R"(event Main
+    X = F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(1))))))))))))))))))))))))))))))))))
+end
+)",
          "error: expression nested too deeply"},
         {"\xEF\xBB\xBF" "event Main\n    X = 1 2\nend\n", "test.graph:2:11: error: expected end of line, found a number"},
         {"event Main\n    X = \"\x01\"\nend\n", "test.graph:2:10: error: control character in string literal"},
+        {R"(var F: float
+event Main
+    F = 1e300
+end
+)", "test.graph:3:9: error: number out of range for float"},
+        {R"(event Main
+    F = -1e300
+end
+)", "test.graph:2:9: error: number out of range for float"},
+        {R"(event Main
+    for X in 5
+    end
+end
+)", "test.graph:2:14: error: for needs an array, got int"},
+        {R"(var S: string
+event Main
+    for S in ScriptTestLibrary.Range(2)
+    end
+end
+)", "test.graph:3:9: error: 'S' is string, but the elements are int"},
+        {R"(event Main
+    for X ScriptTestLibrary.Range(2)
+    end
+end
+)", "test.graph:2:11: error: expected 'in', found 'ScriptTestLibrary'"},
+        {R"(var S: ScriptTestSpeaker
+event Main
+    bind S.Pinged -> OnDone
+end
+event OnDone(Response: string)
+end
+)", "test.graph:3:22: error: 'OnDone' does not match delegate 'Pinged' which passes ()"},
     };
     for (const FCase& Case : Cases)
     {
@@ -286,8 +637,15 @@ TEST_F(FGraphCompilerTest, BrokenGraphsReportFileLineAndColumn)
 TEST_F(FGraphCompilerTest, GarbageInputNeverCrashesTheCompiler)
 {
     // Truncations of a valid graph at every byte, and random bytes: each either compiles or reports an error.
-    const std::string Valid = "var S: ScriptTestSpeaker\nvar R: string\nevent Main\n    if true\n"
-                              "        R = S.Speak()\n    end\n    print \"x\", R\nend\n";
+    const std::string Valid = R"(var S: ScriptTestSpeaker
+var R: string
+event Main
+    if true
+        R = S.Speak()
+    end
+    print "x", R
+end
+)";
     for (size_t Length = 0; Length <= Valid.size(); ++Length)
     {
         const std::string Error = CompileError(Valid.substr(0, Length));

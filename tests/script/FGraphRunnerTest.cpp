@@ -6,40 +6,26 @@
 #include "Script/GraphRunner.h"
 
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
 
 namespace
 {
 class FGraphRunnerTest : public FScriptTestFixture
 {
 protected:
-    void SetUp() override
-    {
-        FScriptTestFixture::SetUp();
-        Dir = std::filesystem::temp_directory_path() /
-              ("vx_graph_runner_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(Dir);
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(Dir);
-        FScriptTestFixture::TearDown();
-    }
-
     FString WriteGraph(const char* Name, const std::string& Source)
     {
-        const std::filesystem::path Path = Dir / Name;
-        std::ofstream(Path, std::ios::binary) << Source;
-        return StringFromUTF8(Path.string());
+        return StringFromUTF8(WriteFile(Name, Source).string());
     }
-
-    std::filesystem::path Dir;
 };
 } // namespace
 
 TEST_F(FGraphRunnerTest, RunFileRunsMainAndReturnsZero)
 {
-    const FString Path = WriteGraph("Hello.graph", "event Main\n    print \"hello\", ScriptTestLibrary.Greet(\"graph\")\nend\n");
+    const FString Path = WriteGraph("Hello.graph", R"(event Main
+    print "hello", ScriptTestLibrary.Greet("graph")
+end
+)");
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(FGraphRunner::RunFile(Path), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "hello Hello, graph\n");
@@ -55,17 +41,38 @@ TEST_F(FGraphRunnerTest, RunFileReportsErrorsWithExitCodes)
         const char* Stderr;
     };
     const FCase Cases[] = {
-        {"Broken.graph", "event Main\n    X = Y\nend\n", 1, "Broken.graph:2:9: error: unknown variable 'Y'\n"},
-        {"NoMain.graph", "event Other\nend\n", 1, "NoMain.graph: error: no event Main\n"},
+        {"Broken.graph", R"(event Main
+    X = Y
+end
+)", 1, "Broken.graph:2:9: error: unknown variable 'Y'\n"},
+        {"NoMain.graph", R"(event Other
+end
+)", 1, "NoMain.graph: error: no event Main\n"},
         {"Missing.graph", nullptr, 2, "Missing.graph: error: cannot read file\n"},
     };
     for (const FCase& Case : Cases)
     {
-        const FString Path = Case.Source ? WriteGraph(Case.Name, Case.Source) : StringFromUTF8((Dir / Case.Name).string());
+        const FString Path = Case.Source ? WriteGraph(Case.Name, Case.Source) : StringFromUTF8((TempFolder() / Case.Name).string());
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(FGraphRunner::RunFile(Path), Case.ExitCode) << Case.Name;
         const std::string Stderr = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(Stderr, (Dir / "").string() + Case.Stderr) << Case.Name;
+        EXPECT_EQ(Stderr, (TempFolder() / "").string() + Case.Stderr) << Case.Name;
+    }
+}
+
+TEST_F(FGraphRunnerTest, RunFileCannotReadWhatIsNotARegularFile)
+{
+    const std::string Fifo = (TempFolder() / "Pipe.graph").string();
+    ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
+    // Sparse, so it costs nothing on disk: a size no graph comes near.
+    const std::filesystem::path Huge = WriteFile("Huge.graph", "event Main\nend\n");
+    std::filesystem::resize_file(Huge, (std::uintmax_t(64) << 20) + 1);
+    for (const std::string& Path :
+         {TempFolder().string(), std::string("/dev/zero"), Fifo, std::string("/proc/self/mem"), Huge.string()})
+    {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(FGraphRunner::RunFile(StringFromUTF8(Path)), 2) << Path;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), Path + ": error: cannot read file\n") << Path;
     }
 }
 
@@ -77,19 +84,25 @@ TEST_F(FGraphRunnerTest, CollectionDuringWaitKeepsObjectsHeldByVariablesAndFrame
 
     // Speaker 0 lives in a variable, 1 in Main's local, 2 in Hold's local while Hold waits; 3 only in a
     // discarded call result, so the collection that runs during the wait removes it.
-    UObject* Object = SpawnGraph("var Kept: ScriptTestSpeaker\nvar Said: string\n"
-                                 "function Hold()\n"
-                                 "    Inner = ScriptTestLibrary.MakeSpeaker()\n    ScriptTestLibrary.MakeSpeaker()\n"
-                                 "    wait 0.05\n"
-                                 "    Said = Inner.Speak()\n"
-                                 "end\n"
-                                 "event Main\n"
-                                 "    Kept = ScriptTestLibrary.MakeSpeaker()\n    Outer = ScriptTestLibrary.MakeSpeaker()\n"
-                                 "    Hold()\n"
-                                 "    A0 = ScriptTestLibrary.IsSpeakerAlive(0)\n    A1 = ScriptTestLibrary.IsSpeakerAlive(1)\n"
-                                 "    A2 = ScriptTestLibrary.IsSpeakerAlive(2)\n    A3 = ScriptTestLibrary.IsSpeakerAlive(3)\n"
-                                 "    print A0, A1, A2, A3, Outer.Speak(), Kept.Speak()\n"
-                                 "end\n");
+    UObject* Object = SpawnGraph(R"(var Kept: ScriptTestSpeaker
+var Said: string
+function Hold()
+    Inner = ScriptTestLibrary.MakeSpeaker()
+    ScriptTestLibrary.MakeSpeaker()
+    wait 0.05
+    Said = Inner.Speak()
+end
+event Main
+    Kept = ScriptTestLibrary.MakeSpeaker()
+    Outer = ScriptTestLibrary.MakeSpeaker()
+    Hold()
+    A0 = ScriptTestLibrary.IsSpeakerAlive(0)
+    A1 = ScriptTestLibrary.IsSpeakerAlive(1)
+    A2 = ScriptTestLibrary.IsSpeakerAlive(2)
+    A3 = ScriptTestLibrary.IsSpeakerAlive(3)
+    print A0, A1, A2, A3, Outer.Speak(), Kept.Speak()
+end
+)");
     ASSERT_NE(Object, nullptr);
     ::testing::internal::CaptureStdout();
     Run(Object);

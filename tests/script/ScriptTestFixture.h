@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,7 +37,16 @@ protected:
 
     void TearDown() override
     {
+        // The sink goes first and nothing here throws: a sink left behind would call into this destroyed fixture
+        // at the next warning of a later test.
         FLogSinks::Remove(SinkHandle);
+        FGraphCompiler::SetRunLimits(FGraphRunLimits());
+        if (!Folder.empty())
+        {
+            std::error_code Ignored;
+            std::filesystem::remove_all(Folder, Ignored);
+            Folder.clear();
+        }
         UScriptTestLibrary::WatchedInt = nullptr;
         for (UObject* Object : Rooted)
         {
@@ -116,6 +128,29 @@ protected:
         return StringToUTF8(Text);
     }
 
+    /** The test's own temporary folder (made by mkdtemp on first use), removed with its files when the test ends. */
+    const std::filesystem::path& TempFolder()
+    {
+        if (Folder.empty())
+        {
+            std::string Template = (std::filesystem::temp_directory_path() / "vx_script_XXXXXX").string();
+            if (mkdtemp(Template.data()))
+            {
+                Folder = Template;
+            }
+            EXPECT_FALSE(Folder.empty()) << "cannot make a temporary folder";
+        }
+        return Folder;
+    }
+
+    /** Writes Source to the file Name of the test's folder and returns its path. */
+    std::filesystem::path WriteFile(const std::string& Name, const std::string& Source)
+    {
+        const std::filesystem::path Path = TempFolder() / Name;
+        std::ofstream(Path, std::ios::binary) << Source;
+        return Path;
+    }
+
     /** True when some warning logged during the test contains Text. */
     bool HasWarning(const std::string& Text) const
     {
@@ -133,5 +168,6 @@ protected:
 
 private:
     int32 SinkHandle = 0;
+    std::filesystem::path Folder;
     std::vector<UObject*> Rooted;
 };

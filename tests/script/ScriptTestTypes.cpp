@@ -67,6 +67,46 @@ bool UScriptTestLibrary::IsLess(int32 A, int32 B)
     return A < B;
 }
 
+void UScriptTestLibrary::SplitWords(FString Text, TArray<FString>& Words)
+{
+    Words.Empty();
+    FString Word;
+    for (const TCHAR C : Text)
+    {
+        if (C != TEXT(' '))
+        {
+            Word.AppendChar(C);
+            continue;
+        }
+        if (!Word.IsEmpty())
+        {
+            Words.Add(Word);
+        }
+        Word.Empty();
+    }
+    if (!Word.IsEmpty())
+    {
+        Words.Add(Word);
+    }
+}
+
+TArray<UScriptTestSpeaker*> UScriptTestLibrary::MakeSpeakers(int32 Count)
+{
+    TArray<UScriptTestSpeaker*> Result;
+    for (int32 Index = 0; Index < Count; ++Index)
+    {
+        UScriptTestSpeaker* Speaker = MakeSpeaker();
+        Speaker->Calls = Index;
+        Result.Add(Speaker);
+    }
+    return Result;
+}
+
+FString UScriptTestLibrary::Concat(FString A, FString B)
+{
+    return A + B;
+}
+
 UScriptTestSpeaker* UScriptTestLibrary::MakeSpeaker()
 {
     UScriptTestSpeaker* Speaker = NewObject<UScriptTestSpeaker>();
@@ -93,6 +133,11 @@ FString UScriptTestSpeaker::Speak()
 void UScriptTestSpeaker::Finish(FString Response, bool Success)
 {
     Completed.Broadcast(Response, Success);
+}
+
+void UScriptTestSpeaker::Ping()
+{
+    Pinged.Broadcast();
 }
 
 FString UScriptTestSpeaker::StaticName()

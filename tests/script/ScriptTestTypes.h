@@ -25,6 +25,7 @@ enum EScriptTestStep
 };
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FScriptTestCompleted, FString, Response, bool, Success);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FScriptTestPinged);
 
 class UScriptTestSpeaker;
 
@@ -71,6 +72,18 @@ public:
     UFUNCTION(BlueprintCallable)
     static TArray<int32> Range(int32 Count);
 
+    /** The space-separated words of Text, as an out parameter. */
+    UFUNCTION(BlueprintCallable)
+    static void SplitWords(FString Text, TArray<FString>& Words);
+
+    /** Count new speakers (from MakeSpeaker), the I-th with Calls = I. */
+    UFUNCTION(BlueprintCallable)
+    static TArray<UScriptTestSpeaker*> MakeSpeakers(int32 Count);
+
+    /** "<A><B>". */
+    UFUNCTION(BlueprintCallable)
+    static FString Concat(FString A, FString B);
+
     /** Adds one to Value in place. */
     UFUNCTION(BlueprintCallable)
     static void Increment(int32& Value);
@@ -116,8 +129,15 @@ public:
     UFUNCTION(BlueprintCallable)
     static FString StaticName();
 
+    /** Broadcasts Pinged. */
+    UFUNCTION(BlueprintCallable)
+    void Ping();
+
     UPROPERTY(BlueprintAssignable)
     FScriptTestCompleted Completed;
+
+    UPROPERTY(BlueprintAssignable)
+    FScriptTestPinged Pinged;
 
     UPROPERTY(BlueprintReadWrite)
     int32 Calls;

@@ -196,7 +196,11 @@ public:
     {
         check(Count >= 0);
         const int32 First = ArrayNum;
-        Reserve(ArrayNum + Count);
+        if (ArrayNum + Count > ArrayMax)
+        {
+            // Grown with slack like Add, so appending one element at a time stays linear.
+            Reallocate(ArrayNum == 0 ? Count : GrowthFor(ArrayNum + Count));
+        }
         for (int32 Index = 0; Index < Count; ++Index)
         {
             ::new (static_cast<void*>(Data + ArrayNum)) T();

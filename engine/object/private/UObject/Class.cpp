@@ -41,6 +41,7 @@ UStruct::~UStruct()
         Field = NextField;
     }
     ChildProperties = nullptr;
+    LastChildProperty = nullptr;
 }
 
 bool UStruct::IsChildOf(const UStruct* SomeBase) const
@@ -63,12 +64,21 @@ void UStruct::AddProperty(FProperty* Property)
 {
     check(Property);
     Property->Next = nullptr;
-    FField** Link = reinterpret_cast<FField**>(&ChildProperties);
-    while (*Link)
+    if (!ChildProperties)
     {
-        Link = &(*Link)->Next;
+        ChildProperties = Property;
+        LastChildProperty = Property;
+        return;
     }
-    *Link = Property;
+    // Appending at the remembered tail keeps building a struct of many properties linear; the walk only catches
+    // up with properties linked in some other way since the last append.
+    FField* Tail = LastChildProperty ? LastChildProperty : ChildProperties;
+    while (Tail->Next)
+    {
+        Tail = Tail->Next;
+    }
+    Tail->Next = Property;
+    LastChildProperty = Property;
 }
 
 void UStruct::AddChild(UField* Child)

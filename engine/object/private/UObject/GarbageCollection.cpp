@@ -244,7 +244,9 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
     std::vector<UObject*> Queue;
     FMarkingCollector Collector(Marks, Queue);
 
-    const EObjectFlags RootObjectFlags = KeepFlags | RF_ClassDefaultObject;
+    // A class default object lives as long as its class, which reports it; it is no root of its own, so a class
+    // made at run time and dropped is collected with its default object.
+    const EObjectFlags RootObjectFlags = KeepFlags;
     constexpr EInternalObjectFlags RootInternalFlags =
         EInternalObjectFlags::RootSet | EInternalObjectFlags::Async | EInternalObjectFlags::Native;
     for (int32 Index = 0; Index < NumSlots; ++Index)

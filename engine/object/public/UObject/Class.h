@@ -52,7 +52,7 @@ public:
         return IsChildOf(T::StaticClass());
     }
 
-    /** Appends Property to the property list (declaration order); the struct owns it from now on. */
+    /** Appends Property to the property list (declaration order) in constant time; the struct owns it from now on. */
     void AddProperty(FProperty* Property);
     /** Appends Child (a function) to the children list. */
     void AddChild(UField* Child);
@@ -87,6 +87,8 @@ public:
 
 protected:
     UStruct* SuperStruct = nullptr;
+    /** The property AddProperty appended last (the list's tail unless properties were linked by hand since). */
+    FField* LastChildProperty = nullptr;
     int32 PropertiesSize = 0;
     int32 MinAlignment = 1;
 };

@@ -74,7 +74,10 @@ using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack, RESULT_DECL);
 /** Opcodes whose handlers a layer above the VM installs with GRegisterNative (until then they are bad tokens). */
 #define VX_SCRIPT_LAYER_OPCODES(OP)                                                                                    \
     OP(Wait, 0x23, "e")                   /* float expression: seconds to pump the engine loop */                  \
-    OP(WaitUntil, 0x24, "ee")             /* bool variable, float timeout: pump until it is true */
+    OP(WaitUntil, 0x24, "ee")             /* bool variable, float timeout: pump until it is true */              \
+    OP(ArrayNext, 0x25, "wppee")          /* head of a for loop: loop end, FArrayProperty*, int index local, */    \
+                                          /* array variable, element variable: copies the element at the index */ \
+                                          /* and counts it up, or jumps to the end past the last element */
 
 /** Every opcode, the VM's and the layers'. */
 #define VX_SCRIPT_OPCODES(OP) VX_SCRIPT_VM_OPCODES(OP) VX_SCRIPT_LAYER_OPCODES(OP)

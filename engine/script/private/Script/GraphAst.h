@@ -77,12 +77,13 @@ struct FGraphStatement
         If,        // if Value ... [else ...] end
         While,     // while Value ... end
         Repeat,    // repeat Value ... end
+        For,       // for Name in Value ... end
         Return,    // return [Value]
     };
 
     EKind Kind = EKind::Call;
     FGraphSourceLocation Location;
-    /** Variable name (Var, Assign, WaitUntil), object variable (Bind). */
+    /** Variable name (Var, Assign, WaitUntil, For), object variable (Bind). */
     std::string Name;
     FGraphSourceLocation NameLocation;
     /** Delegate property and event names (Bind). */
@@ -91,7 +92,7 @@ struct FGraphStatement
     std::string Target;
     FGraphSourceLocation TargetLocation;
     FGraphTypeRef Type;
-    /** Assigned value, call, condition, count, seconds, timeout or returned value. */
+    /** Assigned value, call, condition, count, seconds, timeout, iterated array or returned value. */
     std::vector<FGraphExpr> Values;
     std::vector<FGraphStatement> Body;
     std::vector<FGraphStatement> ElseBody;

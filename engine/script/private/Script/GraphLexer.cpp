@@ -6,6 +6,8 @@
 
 namespace
 {
+using EToken = FGraphToken::EKind;
+
 bool IsIdentStart(const char C)
 {
     return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_';
@@ -16,17 +18,50 @@ bool IsDigit(const char C)
     return C >= '0' && C <= '9';
 }
 
-class FLexState
+/** One pass over the source text: a cursor that counts lines and columns, and the tokens read so far. */
+class FGraphTokenizer
 {
 public:
-    explicit FLexState(const std::string_view InSource) : Source(InSource) {}
+    FGraphTokenizer(const std::string_view InSource, std::vector<FGraphToken>& InTokens)
+        : Source(InSource), Tokens(InTokens)
+    {
+    }
 
+    // file := [BOM] { token | blank | comment | line-end }
+    bool Run(FGraphDiagnostic& OutError)
+    {
+        // A byte-order mark at the start is not part of the program.
+        if (Source.substr(0, 3) == "\xEF\xBB\xBF")
+        {
+            Pos = 3;
+        }
+        while (!AtEnd())
+        {
+            if (!LexOne())
+            {
+                OutError = Error;
+                return false;
+            }
+        }
+        // The last line ends even inside an unclosed parenthesis, so the parser reports the missing ')' there.
+        if (!Tokens.empty() && Tokens.back().Kind != EToken::Newline)
+        {
+            Push(EToken::Newline, Here());
+        }
+        Push(EToken::EndOfFile, Here());
+        return true;
+    }
+
+private:
     bool AtEnd() const { return Pos >= Source.size(); }
     char Peek(const size_t Ahead = 0) const { return Pos + Ahead < Source.size() ? Source[Pos + Ahead] : '\0'; }
+    /** A "\n", or a "\r" that no "\n" follows (a "\r\n" ends its line at the "\n"). */
+    bool AtLineEnd() const { return Peek() == '\n' || (Peek() == '\r' && Peek(1) != '\n'); }
     char Advance()
     {
+        const bool bLineEnd = AtLineEnd();
         const char C = Source[Pos++];
-        if (C == '\n')
+        if (bLineEnd)
         {
             ++Line;
             Column = 1;
@@ -40,207 +75,206 @@ public:
     }
     FGraphSourceLocation Here() const { return {Line, Column}; }
 
-    std::string_view Source;
-    size_t Pos = 0;
-    int Line = 1;
-    int Column = 1;
-};
-} // namespace
-
-bool FGraphLexer::Tokenize(const std::string_view Source, std::vector<FGraphToken>& OutTokens,
-                           FGraphSourceLocation& OutErrorLocation, std::string& OutError)
-{
-    FLexState S(Source);
-    int ParenDepth = 0;
-    auto Fail = [&](const FGraphSourceLocation Where, std::string Message) {
-        OutErrorLocation = Where;
-        OutError = std::move(Message);
-        return false;
-    };
-    auto Push = [&](const FGraphToken::EKind Kind, const FGraphSourceLocation Where) -> FGraphToken& {
-        FGraphToken& Token = OutTokens.emplace_back();
+    FGraphToken& Push(const EToken Kind, const FGraphSourceLocation Where)
+    {
+        FGraphToken& Token = Tokens.emplace_back();
         Token.Kind = Kind;
         Token.Location = Where;
         return Token;
-    };
-
-    // A byte-order mark at the start is not part of the program.
-    if (Source.substr(0, 3) == "\xEF\xBB\xBF")
+    }
+    /** Ends a line with one Newline token: blank lines and lines inside parentheses add none. */
+    void EndLine(const FGraphSourceLocation Where)
     {
-        S.Pos = 3;
+        if (ParenDepth == 0 && !Tokens.empty() && Tokens.back().Kind != EToken::Newline)
+        {
+            Push(EToken::Newline, Where);
+        }
+    }
+    bool Fail(const FGraphSourceLocation Where, std::string Message)
+    {
+        Error = FGraphDiagnostic::At(Where, std::move(Message));
+        return false;
     }
 
-    while (!S.AtEnd())
+    // token := line-end | blank | comment | identifier | number | string | punctuation
+    bool LexOne()
     {
-        const FGraphSourceLocation Start = S.Here();
-        const char C = S.Peek();
+        const FGraphSourceLocation Start = Here();
+        const char C = Peek();
+        if (AtLineEnd())
+        {
+            Advance();
+            EndLine(Start);
+            return true;
+        }
         if (C == ' ' || C == '\t' || C == '\r')
         {
-            S.Advance();
-            continue;
+            Advance();
+            return true;
         }
         if (C == '#')
         {
-            while (!S.AtEnd() && S.Peek() != '\n')
+            // comment := "#" { any but a line end }
+            while (!AtEnd() && !AtLineEnd())
             {
-                S.Advance();
+                Advance();
             }
-            continue;
-        }
-        if (C == '\n')
-        {
-            S.Advance();
-            if (ParenDepth == 0 && !OutTokens.empty() && OutTokens.back().Kind != FGraphToken::EKind::Newline)
-            {
-                Push(FGraphToken::EKind::Newline, Start);
-            }
-            continue;
+            return true;
         }
         if (IsIdentStart(C))
         {
-            const size_t Begin = S.Pos;
-            while (IsIdentStart(S.Peek()) || IsDigit(S.Peek()))
-            {
-                S.Advance();
-            }
-            Push(FGraphToken::EKind::Identifier, Start).Text = std::string(Source.substr(Begin, S.Pos - Begin));
-            continue;
+            LexIdentifier(Start);
+            return true;
         }
-        if (IsDigit(C) || (C == '-' && IsDigit(S.Peek(1))))
+        if (IsDigit(C) || (C == '-' && IsDigit(Peek(1))))
         {
-            const size_t Begin = S.Pos;
-            S.Advance();
-            while (IsDigit(S.Peek()))
-            {
-                S.Advance();
-            }
-            bool bFloat = false;
-            if (S.Peek() == '.' && IsDigit(S.Peek(1)))
-            {
-                bFloat = true;
-                S.Advance();
-                while (IsDigit(S.Peek()))
-                {
-                    S.Advance();
-                }
-            }
-            if (S.Peek() == 'e' || S.Peek() == 'E')
-            {
-                const size_t Sign = (S.Peek(1) == '+' || S.Peek(1) == '-') ? 1 : 0;
-                if (!IsDigit(S.Peek(1 + Sign)))
-                {
-                    return Fail(S.Here(), "malformed number exponent");
-                }
-                bFloat = true;
-                S.Advance();
-                if (Sign)
-                {
-                    S.Advance();
-                }
-                while (IsDigit(S.Peek()))
-                {
-                    S.Advance();
-                }
-            }
-            if (IsIdentStart(S.Peek()))
-            {
-                return Fail(S.Here(), "unexpected character after number");
-            }
-            const std::string Text(Source.substr(Begin, S.Pos - Begin));
-            errno = 0;
-            if (bFloat)
-            {
-                const double Value = std::strtod(Text.c_str(), nullptr);
-                if (errno == ERANGE && (Value > 1.0 || Value < -1.0))
-                {
-                    return Fail(Start, "number literal out of range: " + Text);
-                }
-                Push(FGraphToken::EKind::Float, Start).FloatValue = Value;
-            }
-            else
-            {
-                const long long Value = std::strtoll(Text.c_str(), nullptr, 10);
-                if (errno == ERANGE || Value > std::numeric_limits<int32_t>::max() ||
-                    Value < std::numeric_limits<int32_t>::min())
-                {
-                    return Fail(Start, "integer literal out of range: " + Text);
-                }
-                Push(FGraphToken::EKind::Int, Start).IntValue = Value;
-            }
-            continue;
+            return LexNumber(Start);
         }
         if (C == '"')
         {
-            S.Advance();
-            std::string Text;
-            bool bClosed = false;
-            while (!S.AtEnd())
-            {
-                const char D = S.Peek();
-                if (D == '\n')
-                {
-                    break;
-                }
-                const FGraphSourceLocation CharAt = S.Here();
-                S.Advance();
-                if (D == '"')
-                {
-                    bClosed = true;
-                    break;
-                }
-                if (D == '\\')
-                {
-                    const FGraphSourceLocation EscapeAt = S.Here();
-                    const char E = S.AtEnd() ? '\0' : S.Advance();
-                    switch (E)
-                    {
-                    case '"': Text += '"'; break;
-                    case '\\': Text += '\\'; break;
-                    case 'n': Text += '\n'; break;
-                    case 't': Text += '\t'; break;
-                    default: return Fail(EscapeAt, "unknown escape sequence in string literal");
-                    }
-                    continue;
-                }
-                if (static_cast<unsigned char>(D) < 0x20 && D != '\t')
-                {
-                    return Fail(CharAt, "control character in string literal");
-                }
-                Text += D;
-            }
-            if (!bClosed)
-            {
-                return Fail(Start, "unterminated string literal");
-            }
-            Push(FGraphToken::EKind::String, Start).Text = std::move(Text);
-            continue;
+            return LexString(Start);
         }
-        S.Advance();
+        return LexPunctuation(Start);
+    }
+
+    // identifier := ( letter | "_" ) { letter | digit | "_" }
+    void LexIdentifier(const FGraphSourceLocation Start)
+    {
+        const size_t Begin = Pos;
+        while (IsIdentStart(Peek()) || IsDigit(Peek()))
+        {
+            Advance();
+        }
+        Push(EToken::Identifier, Start).Text = std::string(Source.substr(Begin, Pos - Begin));
+    }
+
+    void SkipDigits()
+    {
+        while (IsDigit(Peek()))
+        {
+            Advance();
+        }
+    }
+
+    // number := [ "-" ] digits [ "." digits ] [ ( "e" | "E" ) [ "+" | "-" ] digits ]
+    bool LexNumber(const FGraphSourceLocation Start)
+    {
+        const size_t Begin = Pos;
+        Advance();
+        SkipDigits();
+        bool bFloat = false;
+        if (Peek() == '.' && IsDigit(Peek(1)))
+        {
+            bFloat = true;
+            Advance();
+            SkipDigits();
+        }
+        if (Peek() == 'e' || Peek() == 'E')
+        {
+            const size_t Sign = (Peek(1) == '+' || Peek(1) == '-') ? 1 : 0;
+            if (!IsDigit(Peek(1 + Sign)))
+            {
+                return Fail(Here(), "malformed number exponent");
+            }
+            bFloat = true;
+            Advance();
+            if (Sign)
+            {
+                Advance();
+            }
+            SkipDigits();
+        }
+        if (IsIdentStart(Peek()))
+        {
+            return Fail(Here(), "unexpected character after number");
+        }
+        const std::string Text(Source.substr(Begin, Pos - Begin));
+        errno = 0;
+        if (bFloat)
+        {
+            const double Value = std::strtod(Text.c_str(), nullptr);
+            if (errno == ERANGE && (Value > 1.0 || Value < -1.0))
+            {
+                return Fail(Start, "number literal out of range: " + Text);
+            }
+            Push(EToken::Float, Start).FloatValue = Value;
+            return true;
+        }
+        const long long Value = std::strtoll(Text.c_str(), nullptr, 10);
+        if (errno == ERANGE || Value > std::numeric_limits<int32_t>::max() || Value < std::numeric_limits<int32_t>::min())
+        {
+            return Fail(Start, "integer literal out of range: " + Text);
+        }
+        Push(EToken::Int, Start).IntValue = Value;
+        return true;
+    }
+
+    // string := '"' { character | "\" ( '"' | "\" | "n" | "t" ) } '"'   (on one line)
+    bool LexString(const FGraphSourceLocation Start)
+    {
+        Advance();
+        std::string Text;
+        while (!AtEnd() && !AtLineEnd())
+        {
+            const char C = Peek();
+            const FGraphSourceLocation CharAt = Here();
+            Advance();
+            if (C == '"')
+            {
+                Push(EToken::String, Start).Text = std::move(Text);
+                return true;
+            }
+            if (C == '\\')
+            {
+                if (!LexEscape(Text))
+                {
+                    return false;
+                }
+                continue;
+            }
+            if (static_cast<unsigned char>(C) < 0x20 && C != '\t')
+            {
+                return Fail(CharAt, "control character in string literal");
+            }
+            Text += C;
+        }
+        return Fail(Start, "unterminated string literal");
+    }
+
+    /** After a backslash: appends the escaped character to Text. */
+    bool LexEscape(std::string& Text)
+    {
+        const FGraphSourceLocation EscapeAt = Here();
+        switch (AtEnd() ? '\0' : Advance())
+        {
+        case '"': Text += '"'; return true;
+        case '\\': Text += '\\'; return true;
+        case 'n': Text += '\n'; return true;
+        case 't': Text += '\t'; return true;
+        default: return Fail(EscapeAt, "unknown escape sequence in string literal");
+        }
+    }
+
+    // punctuation := "(" | ")" | "," | "." | ":" | "=" | "<" | ">" | "->"
+    bool LexPunctuation(const FGraphSourceLocation Start)
+    {
+        const char C = Advance();
         switch (C)
         {
-        case '(':
-            ++ParenDepth;
-            Push(FGraphToken::EKind::LParen, Start);
-            break;
-        case ')':
-            if (ParenDepth > 0)
-            {
-                --ParenDepth;
-            }
-            Push(FGraphToken::EKind::RParen, Start);
-            break;
-        case ',': Push(FGraphToken::EKind::Comma, Start); break;
-        case '.': Push(FGraphToken::EKind::Dot, Start); break;
-        case ':': Push(FGraphToken::EKind::Colon, Start); break;
-        case '=': Push(FGraphToken::EKind::Equals, Start); break;
-        case '<': Push(FGraphToken::EKind::Less, Start); break;
-        case '>': Push(FGraphToken::EKind::Greater, Start); break;
+        case '(': ++ParenDepth; Push(EToken::LParen, Start); return true;
+        case ')': ParenDepth = ParenDepth > 0 ? ParenDepth - 1 : 0; Push(EToken::RParen, Start); return true;
+        case ',': Push(EToken::Comma, Start); return true;
+        case '.': Push(EToken::Dot, Start); return true;
+        case ':': Push(EToken::Colon, Start); return true;
+        case '=': Push(EToken::Equals, Start); return true;
+        case '<': Push(EToken::Less, Start); return true;
+        case '>': Push(EToken::Greater, Start); return true;
         case '-':
-            if (S.Peek() == '>')
+            if (Peek() == '>')
             {
-                S.Advance();
-                Push(FGraphToken::EKind::Arrow, Start);
-                break;
+                Advance();
+                Push(EToken::Arrow, Start);
+                return true;
             }
             return Fail(Start, "unexpected character '-'");
         default:
@@ -251,10 +285,21 @@ bool FGraphLexer::Tokenize(const std::string_view Source, std::vector<FGraphToke
             return Fail(Start, std::string("unexpected character '") + C + "'");
         }
     }
-    if (!OutTokens.empty() && OutTokens.back().Kind != FGraphToken::EKind::Newline)
-    {
-        Push(FGraphToken::EKind::Newline, S.Here());
-    }
-    Push(FGraphToken::EKind::EndOfFile, S.Here());
-    return true;
+
+    std::string_view Source;
+    std::vector<FGraphToken>& Tokens;
+    FGraphDiagnostic Error;
+    size_t Pos = 0;
+    int Line = 1;
+    int Column = 1;
+    int ParenDepth = 0;
+};
+} // namespace
+
+bool FGraphLexer::Tokenize(const std::string_view Source, std::vector<FGraphToken>& OutTokens,
+                           FGraphDiagnostic& OutError)
+{
+    // About one token per eight bytes in real graphs; reserving spares the copies of a growing list.
+    OutTokens.reserve(OutTokens.size() + Source.size() / 8 + 16);
+    return FGraphTokenizer(Source, OutTokens).Run(OutError);
 }

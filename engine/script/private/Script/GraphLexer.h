@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Script/GraphAst.h"
+#include "Script/GraphDiagnostic.h"
 
 #include <string>
 #include <string_view>
@@ -36,14 +37,13 @@ struct FGraphToken
     double FloatValue = 0.0;
 };
 
-/** Splits graph source text (UTF-8) into tokens. Newlines are tokens, except inside parentheses. */
+/**
+ * Splits graph source text (UTF-8) into tokens. Newlines are tokens, except inside parentheses; a line ends at
+ * "\n", "\r\n" or a lone "\r".
+ */
 class FGraphLexer
 {
 public:
-    /**
-     * Tokenizes Source. On failure returns false with OutErrorLocation/OutError set (the message without
-     * the file prefix); the token list then ends at the failure.
-     */
-    static bool Tokenize(std::string_view Source, std::vector<FGraphToken>& OutTokens,
-                         FGraphSourceLocation& OutErrorLocation, std::string& OutError);
+    /** Tokenizes Source. On failure returns false with OutError set; the token list then ends at the failure. */
+    static bool Tokenize(std::string_view Source, std::vector<FGraphToken>& OutTokens, FGraphDiagnostic& OutError);
 };

@@ -1,6 +1,6 @@
 #include "Script/GraphRunner.h"
 
-#include "Script/GraphCompiler.h"
+#include "Script/GraphFileCompiler.h"
 
 #include "Containers/StringConv.h"
 #include "Engine/World.h"
@@ -10,50 +10,53 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace
 {
-void PrintError(const FString& Message)
+void PrintError(const std::string& Message)
 {
-    const std::string Text = StringToUTF8(Message) + "\n";
+    const std::string Text = Message + "\n";
     std::fwrite(Text.data(), 1, Text.size(), stderr);
     std::fflush(stderr);
+}
+
+/** The reason Class cannot be run as a graph program, or empty when its event Main can be called. */
+std::string CheckMain(const UFunction* Main)
+{
+    if (!Main || !Main->HasAnyFunctionFlags(FUNC_Event))
+    {
+        return "no event Main";
+    }
+    if (Main->NumParms > 0)
+    {
+        return "event Main must not take parameters";
+    }
+    return std::string();
 }
 } // namespace
 
 int32 FGraphRunner::RunFile(const FString& Path)
 {
-    std::ifstream Stream(StringToUTF8(Path), std::ios::binary);
-    std::string Source;
-    if (Stream)
-    {
-        Source.assign(std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>());
-    }
-    if (!Stream && !Stream.eof())
-    {
-        PrintError(Path + TEXT(": error: cannot read file"));
-        return 2;
-    }
+    return RunNativeFile(StringToUTF8(Path).c_str());
+}
 
+int32 FGraphRunner::RunNativeFile(const char* const NativePath)
+{
+    const std::string Path = NativePath;
     UClass* Class = nullptr;
-    FString Error;
-    if (!FGraphCompiler::CompileText(StringFromUTF8(Source), Path, Class, Error))
+    FGraphDiagnostic Error;
+    switch (GraphFileCompiler::CompileFile(Path, Class, Error))
     {
-        PrintError(Error);
-        return 1;
+    case EGraphCompileResult::Unreadable: PrintError(Error.Format(Path)); return 2;
+    case EGraphCompileResult::Invalid: PrintError(Error.Format(Path)); return 1;
+    case EGraphCompileResult::Compiled: break;
     }
     UFunction* const Main = Class->FindFunctionByName(FName("Main"));
-    if (!Main || !Main->HasAnyFunctionFlags(FUNC_Event))
+    const std::string Problem = CheckMain(Main);
+    if (!Problem.empty())
     {
-        PrintError(Path + TEXT(": error: no event Main"));
-        return 1;
-    }
-    if (Main->NumParms > 0)
-    {
-        PrintError(Path + TEXT(": error: event Main must not take parameters"));
+        PrintError(FGraphDiagnostic::ForFile(Problem).Format(Path));
         return 1;
     }
 

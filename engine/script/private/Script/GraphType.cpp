@@ -47,94 +47,95 @@ bool IsMapValueKind(const FGraphType& Type)
 }
 } // namespace
 
+FGraphType FGraphType::OfEnum(UEnum* const Enum)
+{
+    FGraphType Type = Of(EKind::Enum);
+    Type.Enum = Enum;
+    Type.bEnumClass = Enum->GetCppForm() == UEnum::ECppForm::EnumClass;
+    return Type;
+}
+
+namespace
+{
+/** The type of a property that holds no other type (numbers, strings, names, objects); false for other kinds. */
+bool FromScalarProperty(const FProperty* Property, FGraphType& Out)
+{
+    if (const FByteProperty* Byte = CastField<FByteProperty>(Property))
+    {
+        Out = Byte->Enum ? FGraphType::Of(EKind::Enum) : FGraphType::Of(EKind::Byte);
+        Out.Enum = Byte->Enum;
+        return true;
+    }
+    if (const FObjectProperty* Object = CastField<FObjectProperty>(Property))
+    {
+        Out = FGraphType::OfClass(Object->PropertyClass ? Object->PropertyClass : UObject::StaticClass());
+        return true;
+    }
+    const EKind Kind = CastField<FBoolProperty>(Property)     ? EKind::Bool
+                       : CastField<FIntProperty>(Property)    ? EKind::Int
+                       : CastField<FFloatProperty>(Property)  ? EKind::Float
+                       : CastField<FDoubleProperty>(Property) ? EKind::Double
+                       : CastField<FStrProperty>(Property)    ? EKind::String
+                       : CastField<FNameProperty>(Property)   ? EKind::Name
+                                                              : EKind::Unsupported;
+    Out = FGraphType::Of(Kind);
+    return Kind != EKind::Unsupported;
+}
+
+/** The type of a vector struct or a byte enum class property; false for other structs and enums. */
+bool FromStructOrEnumProperty(const FProperty* Property, FGraphType& Out)
+{
+    if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
+    {
+        const bool bVector = Struct->Struct == TBaseStructure<FVector>::Get();
+        const bool bVector2D = Struct->Struct == TBaseStructure<FVector2D>::Get();
+        Out = FGraphType::Of(bVector ? EKind::Vector : EKind::Vector2D);
+        return bVector || bVector2D;
+    }
+    const FEnumProperty* const Enum = CastField<FEnumProperty>(Property);
+    if (!Enum || !CastField<FByteProperty>(Enum->GetUnderlyingProperty()))
+    {
+        return false;
+    }
+    Out = FGraphType::Of(EKind::Enum);
+    Out.Enum = Enum->GetEnum();
+    Out.bEnumClass = true;
+    return true;
+}
+
+/** The type of an array or map property whose elements graphs can hold; false for other containers. */
+bool FromContainerProperty(const FProperty* Property, FGraphType& Out)
+{
+    if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
+    {
+        Out = FGraphType::Of(EKind::Array);
+        Out.Arguments.push_back(FGraphType::FromProperty(Array->Inner));
+        return IsArrayElementKind(Out.Arguments[0]);
+    }
+    if (const FMapProperty* Map = CastField<FMapProperty>(Property))
+    {
+        Out = FGraphType::Of(EKind::Map);
+        Out.Arguments.push_back(FGraphType::FromProperty(Map->KeyProp));
+        Out.Arguments.push_back(FGraphType::FromProperty(Map->ValueProp));
+        return IsMapKeyKind(Out.Arguments[0]) && IsMapValueKind(Out.Arguments[1]);
+    }
+    return false;
+}
+} // namespace
+
 FGraphType FGraphType::FromProperty(const FProperty* Property)
 {
     if (!Property)
     {
         return Of(EKind::Void);
     }
-    if (CastField<FBoolProperty>(Property))
+    FGraphType Type;
+    if (FromScalarProperty(Property, Type) || FromStructOrEnumProperty(Property, Type) ||
+        FromContainerProperty(Property, Type))
     {
-        return Of(EKind::Bool);
-    }
-    if (const FByteProperty* Byte = CastField<FByteProperty>(Property))
-    {
-        if (!Byte->Enum)
-        {
-            return Of(EKind::Byte);
-        }
-        FGraphType Type = Of(EKind::Enum);
-        Type.Enum = Byte->Enum;
         return Type;
     }
-    if (CastField<FIntProperty>(Property))
-    {
-        return Of(EKind::Int);
-    }
-    if (CastField<FFloatProperty>(Property))
-    {
-        return Of(EKind::Float);
-    }
-    if (CastField<FDoubleProperty>(Property))
-    {
-        return Of(EKind::Double);
-    }
-    if (CastField<FStrProperty>(Property))
-    {
-        return Of(EKind::String);
-    }
-    if (CastField<FNameProperty>(Property))
-    {
-        return Of(EKind::Name);
-    }
-    if (const FObjectProperty* Object = CastField<FObjectProperty>(Property))
-    {
-        return OfClass(Object->PropertyClass ? Object->PropertyClass : UObject::StaticClass());
-    }
-    if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
-    {
-        if (Struct->Struct == TBaseStructure<FVector>::Get())
-        {
-            return Of(EKind::Vector);
-        }
-        if (Struct->Struct == TBaseStructure<FVector2D>::Get())
-        {
-            return Of(EKind::Vector2D);
-        }
-    }
-    if (const FEnumProperty* Enum = CastField<FEnumProperty>(Property))
-    {
-        if (CastField<FByteProperty>(Enum->GetUnderlyingProperty()))
-        {
-            FGraphType Type = Of(EKind::Enum);
-            Type.Enum = Enum->GetEnum();
-            Type.bEnumClass = true;
-            return Type;
-        }
-    }
-    if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
-    {
-        FGraphType Inner = FromProperty(Array->Inner);
-        if (IsArrayElementKind(Inner))
-        {
-            FGraphType Type = Of(EKind::Array);
-            Type.Arguments.push_back(std::move(Inner));
-            return Type;
-        }
-    }
-    if (const FMapProperty* Map = CastField<FMapProperty>(Property))
-    {
-        FGraphType Key = FromProperty(Map->KeyProp);
-        FGraphType Value = FromProperty(Map->ValueProp);
-        if (IsMapKeyKind(Key) && IsMapValueKind(Value))
-        {
-            FGraphType Type = Of(EKind::Map);
-            Type.Arguments.push_back(std::move(Key));
-            Type.Arguments.push_back(std::move(Value));
-            return Type;
-        }
-    }
-    FGraphType Type = Of(EKind::Unsupported);
+    Type = Of(EKind::Unsupported);
     Type.NativeName = StringToUTF8(Property->GetCPPType());
     return Type;
 }

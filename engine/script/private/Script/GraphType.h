@@ -58,6 +58,9 @@ struct FGraphType
         return Type;
     }
 
+    /** An enum type; bEnumClass from how Enum was declared. */
+    static FGraphType OfEnum(UEnum* Enum);
+
     /** The type a property holds (Unsupported for kinds graphs cannot use as values). */
     static FGraphType FromProperty(const FProperty* Property);
 

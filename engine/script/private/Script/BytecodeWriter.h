@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-/** Appends bytecode: tokens and their inline operands in the layout FFrame reads. */
-class FGraphCodeWriter
+class FProperty;
+
+/** Appends graph bytecode: tokens and their inline operands in the layout FFrame reads. */
+class FBytecodeWriter
 {
 public:
     void Token(const EExprToken Token) { Bytes.push_back(static_cast<uint8>(Token)); }
@@ -32,7 +34,20 @@ public:
         Bytes.insert(Bytes.end(), Text.begin(), Text.end());
         Bytes.push_back(0);
     }
-    void Append(const FGraphCodeWriter& Other) { Bytes.insert(Bytes.end(), Other.Bytes.begin(), Other.Bytes.end()); }
+    void Append(const FBytecodeWriter& Other) { Bytes.insert(Bytes.end(), Other.Bytes.begin(), Other.Bytes.end()); }
+
+    /**
+     * Writes EX_Context: Object (an object expression) then Inner (a call or a variable read run on that object),
+     * with the skip over Inner that the VM takes when the object is none. Result is what Inner produces, or null.
+     */
+    void Context(const FBytecodeWriter& Object, const FBytecodeWriter& Inner, const FProperty* Result)
+    {
+        Token(EX_Context);
+        Append(Object);
+        Word(Inner.Offset());
+        Pointer(Result);
+        Append(Inner);
+    }
 
     /** Writes a 32-bit placeholder and returns its position for PatchWord. */
     size_t WordPlaceholder()

@@ -1,4 +1,0 @@
-#pragma once
-
-/** Installs the VM handlers of the opcodes the graph language adds (`wait`, `wait until`). Idempotent. */
-void RegisterGraphOpcodes();
