@@ -63,8 +63,8 @@ endfunction()
 
 # The three game modules, in the order their static initialisers must run, then the engine libraries.
 set(VX_GAME_MODULE_TARGETS brackenfold VornlexLib Quillmarsh)
-set(VX_ENGINE_TARGETS EngineLaunch EngineScript EngineGame EngineSlate EngineSockets EngineModules EngineTasks EngineObject
-                      EngineCore)
+set(VX_ENGINE_TARGETS EngineLaunch EngineScript EngineGame EngineAudio EngineSlate EngineSockets EngineModules EngineTasks
+                      EngineObject EngineCore)
 
 # An executable that links the whole game: the module objects come first, so their static initialisers run in module
 # order before those of SOURCES; LIBS come before the module and engine libraries.

@@ -9,8 +9,6 @@
 
 #include <tinyxml2.h>
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -110,6 +108,7 @@ void RequireStale(const TArray<UVX_XMLElement*>& Made)
 			"stale wrapper navigates");
 	}
 }
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* ArgC, char*** ArgV)

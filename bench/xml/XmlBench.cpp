@@ -4,8 +4,9 @@
 //   b2/a  LoadXML + walk via wrappers   vs  library LoadFile + library walk   (information)
 //   d/c   Parse of the text as FString  vs  library Parse of the UTF-8 text   (target <= 1.15)
 //   e/c   the UTF-16 to UTF-8 conversion inside d  vs  library Parse         (information)
+#include "BenchSetup.h"
 #include "LaunchEngineLoop.h"
-#include "MedianReporter.h"
+#include "MedianRatioReporter.h"
 #include "UObject/GarbageCollection.h"
 #include "VX_XMLDocument.h"
 #include "VX_XMLElement.h"
@@ -13,12 +14,10 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -209,43 +208,18 @@ VX_XML_BENCHMARK(BM_E_TextConversion);
 
 int main(int ArgC, char** ArgV)
 {
-	// Freed memory stays in the process and large buffers come from the heap: otherwise each iteration pays the kernel
-	// for fresh pages, by amounts that depend on what ran before and would swamp the work being compared.
-	mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-	mallopt(M_TRIM_THRESHOLD, 1 << 30);
-
-	// Interleaved repetitions unless the command line says otherwise.
-	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
 	bool bFiltered = false;
-	for (char* const Argument : Arguments)
+	if (!BenchSetup::Initialize(ArgC, ArgV, 32 * 1024 * 1024, &bFiltered))
 	{
-		bFiltered = bFiltered || std::string_view(Argument).starts_with("--benchmark_filter");
-	}
-	char Interleave[] = "--benchmark_enable_random_interleaving=true";
-	Arguments.insert(Arguments.begin() + 1, Interleave);
-	int32 ArgumentCount = static_cast<int32>(Arguments.size());
-	benchmark::Initialize(&ArgumentCount, Arguments.data());
-	if (GEngineLoop.PreInit(TEXT("-nothreadpool")) != 0)
-	{
-		std::fprintf(stderr, "engine boot failed\n");
 		return 1;
 	}
-
-	char PathTemplate[] = "/tmp/VxXmlBench-XXXXXX";
-	const int File = ::mkstemp(PathTemplate);
-	if (File < 0)
-	{
-		std::fprintf(stderr, "cannot create a temporary file\n");
-		return 1;
-	}
-	DocumentPath = PathTemplate;
 	DocumentText = GenerateDocument();
-	const bool bWritten = ::write(File, DocumentText.data(), DocumentText.size()) == static_cast<ssize_t>(DocumentText.size());
-	::close(File);
+	DocumentPath = BenchSetup::WriteTemporaryFile("VxXmlBench", DocumentText.data(), DocumentText.size());
+	const bool bWritten = !DocumentPath.empty();
 	DocumentString = StringFromUTF8(DocumentText);
 	std::printf("document: %zu bytes\n", DocumentText.size());
 
-	FMedianReporter Reporter;
+	FMedianRatioReporter Reporter;
 	if (bWritten)
 	{
 		if (bFiltered)
@@ -259,17 +233,17 @@ int main(int ArgC, char** ArgV)
 			benchmark::RunSpecifiedBenchmarks(&Reporter, "BM_(A|B|C|D|E)_");
 			benchmark::RunSpecifiedBenchmarks(&Reporter, "BM_B2_");
 		}
+		::unlink(DocumentPath.c_str());
 	}
-	::unlink(PathTemplate);
 
 	std::printf("\nratios of medians (same run):\n");
-	PrintRatio(Reporter, "b/a   LoadXML vs library load (same walk)", "BM_B_WrapperLoadAndLibraryWalk",
+	Reporter.PrintRatio("b/a   LoadXML vs library load (same walk)", "BM_B_WrapperLoadAndLibraryWalk",
 		"BM_A_LibraryLoadAndWalk", "(target <= 1.15)");
-	PrintRatio(Reporter, "b2/a  LoadXML + wrapper walk vs library load + walk", "BM_B2_WrapperLoadAndWrapperWalk",
+	Reporter.PrintRatio("b2/a  LoadXML + wrapper walk vs library load + walk", "BM_B2_WrapperLoadAndWrapperWalk",
 		"BM_A_LibraryLoadAndWalk", "(information)");
-	PrintRatio(Reporter, "d/c   Parse of FString vs library parse", "BM_D_WrapperParse", "BM_C_LibraryParse",
+	Reporter.PrintRatio("d/c   Parse of FString vs library parse", "BM_D_WrapperParse", "BM_C_LibraryParse",
 		"(target <= 1.15)");
-	PrintRatio(Reporter, "e/c   UTF-16 to UTF-8 conversion vs library parse", "BM_E_TextConversion", "BM_C_LibraryParse",
+	Reporter.PrintRatio("e/c   UTF-16 to UTF-8 conversion vs library parse", "BM_E_TextConversion", "BM_C_LibraryParse",
 		"(information: the part of d/c - 1 that is conversion)");
 
 	DocumentString.Empty();

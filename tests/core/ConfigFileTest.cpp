@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -113,6 +115,21 @@ TEST_F(FConfigFileTest, MissingFileReadsAsEmpty)
 	EXPECT_EQ(File.NumSections(), 0);
 	File.Read(Temp.Path());
 	EXPECT_EQ(File.NumSections(), 0);
+}
+
+TEST_F(FConfigFileTest, FileThatCannotBeReadIsNeverReplaced)
+{
+	// Something is there that the reader cannot take in, so a save would drop whatever it holds.
+	ASSERT_EQ(::mkfifo(Temp.Native("test.ini").c_str(), 0600), 0);
+	FConfigFile File;
+	File.Read(File_());
+	EXPECT_EQ(File.NumSections(), 0);
+	EXPECT_TRUE(File.SetString(u"S", u"Key", u"v"));
+	EXPECT_FALSE(File.Write(File_()));
+	struct stat Info;
+	ASSERT_EQ(::lstat(Temp.Native("test.ini").c_str(), &Info), 0);
+	EXPECT_TRUE(S_ISFIFO(Info.st_mode));
+	EXPECT_EQ(Temp.CountEntries(), 1);
 }
 
 TEST_F(FConfigFileTest, SettingAValueChangesOnlyItsLine)

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace
@@ -97,6 +98,16 @@ TEST_F(FPlatformFileBaseDirTest, RelativePathsResolveAgainstTheBaseDirectory)
 	EXPECT_TRUE(PlatformFile.DirectoryExists(u""));
 	EXPECT_TRUE(PlatformFile.CreateDirectoryTree(u"made\\here"));
 	EXPECT_TRUE(Temp.Exists("made/here"));
+}
+
+TEST_F(FPlatformFileBaseDirTest, EmptyPathIsADirectoryThatIsNeverRemoved)
+{
+	// The base directory is empty here, so only the empty path itself keeps it from being removed.
+	ASSERT_EQ(Temp.CountEntries(), 0);
+	EXPECT_TRUE(PlatformFile.DirectoryExists(u""));
+	EXPECT_TRUE(PlatformFile.CreateDirectory(u""));
+	EXPECT_FALSE(PlatformFile.DeleteDirectory(u""));
+	EXPECT_TRUE(std::filesystem::is_directory(Temp.Native()));
 }
 
 TEST_F(FPlatformFileTest, OpenReadRefusesWhatIsNoRegularFile)

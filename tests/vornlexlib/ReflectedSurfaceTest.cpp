@@ -1,11 +1,13 @@
 // The reflected surface of the game's modules, as one table: every Blueprint function with its flags and its
 // parameters (name, C++ type, flags) in order, and every class's natives table.
-#include "CreateProcWait.h"
 #include "HTTPRequestAsync.h"
 #include "UObject/Class.h"
+#include "UObject/UnrealType.h"
+#include "CreateProcWait.h"
+#include "LoadSoundWaveAsync.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "VX_Audio.h"
 #include "VX_Blueprints.h"
 #include "VX_IO.h"
 #include "VX_Math.h"
@@ -129,6 +131,16 @@ const std::vector<FFunctionRow>& FunctionRows()
 		 {{"WorldContextObject", "UObject*", In | CPF_ConstParm}, {"FilePath", "FString", In}, {"Params", "FString", In},
 		  {"LaunchDetached", "bool", In}, {"LaunchHidden", "bool", In}, {"LaunchReallyHidden", "bool", In},
 		  {"Priority", "int32", In}, {"OptionalWorkingDir", "FString", In}, {"ReturnValue", "UCreateProcWait*", Return}}},
+		{&UVX_IO::StaticClass, "LoadSoundWaveFromWaveFile", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"FilePath", "FString", In}, {"Success", "bool", Out}, {"ReturnValue", "USoundWave*", Return}}},
+		{&ULoadSoundWaveAsync::StaticClass, "LoadSoundWaveFromWaveFileAsync", StaticNative | FUNC_Private | Callable,
+		 {{"WorldContextObject", "UObject*", In | CPF_ConstParm}, {"FilePath", "FString", In},
+		  {"ReturnValue", "ULoadSoundWaveAsync*", Return}}},
+		{&UVX_Audio::StaticClass, "GetAmplitudeSW", StaticNative | FUNC_Public | Callable | FUNC_HasOutParms,
+		 {{"SoundWave", "USoundWave*", In}, {"Channel", "int32", In}, {"StartTime", "float", In}, {"TimeLength", "float", In},
+		  {"AmplitudeBuckets", "int32", In}, {"OutAmplitudes", "TArray<float>", Out}}},
+		{&UVX_Audio::StaticClass, "GetSoundWavesFromCue", StaticNative | FUNC_Public | Callable,
+		 {{"cue", "USoundCue*", In}, {"ReturnValue", "TArray<USoundWave*>", Return}}},
 	};
 	return Rows;
 }
@@ -144,7 +156,8 @@ const std::vector<FNativesRow>& NativesRows()
 	static const std::vector<FNativesRow> Rows = {
 		{&UVX_Math::StaticClass, {"GetDirection3D", "GetPointOnCircle", "GetUniformRandomPointInCircle"}},
 		{&UVornlexLibEx::StaticClass, {"UpdateAnimInstance"}},
-		{&UVX_System::StaticClass, {"CreateProcess", "MaximizeWindow", "MinimizeWindow", "SwitchOnBuildConfig", "SwitchOnPlatform"}},
+		{&UVX_System::StaticClass,
+		 {"CreateProcess", "MaximizeWindow", "MinimizeWindow", "SwitchOnBuildConfig", "SwitchOnPlatform"}},
 		{&UVX_Network::StaticClass, {"GetIPAddress", "GetNetworkMode"}},
 		{&UVX_VR::StaticClass, {"IsHMDWorn"}},
 		{&UVX_Blueprints::StaticClass, {"SetPauser", "SetPlayerPause", "UpdateClientWorldSettings"}},
@@ -153,10 +166,12 @@ const std::vector<FNativesRow>& NativesRows()
 		{&UVX_XMLNode::StaticClass, {"GetFirstChild", "GetLastChild", "GetNextSibling", "GetPreviousSibling"}},
 		{&UVX_IO::StaticClass,
 		 {"CreateDirectory", "DeleteDirectory", "GetApplicationPath", "GetConfigFileValue", "GetConfigPath",
-		  "GetFileContentsAsString", "OpenDirectoryDialog", "OpenFileDialog", "SetConfigFileValue",
-		  "WriteFileContentAsString"}},
+		  "GetFileContentsAsString", "LoadSoundWaveFromWaveFile", "OpenDirectoryDialog", "OpenFileDialog",
+		  "SetConfigFileValue", "WriteFileContentAsString"}},
 		{&UHTTPRequestAsync::StaticClass, {"HTTPRequestAsync"}},
 		{&UCreateProcWait::StaticClass, {"CreateProcWait"}},
+		{&ULoadSoundWaveAsync::StaticClass, {"LoadSoundWaveFromWaveFileAsync"}},
+		{&UVX_Audio::StaticClass, {"GetAmplitudeSW", "GetSoundWavesFromCue"}},
 	};
 	return Rows;
 }
@@ -277,7 +292,7 @@ TEST(ReflectedSurfaceTest, FunctionLibrariesDeclareNoProperties)
 {
 	for (UClass* Class : {UVX_Math::StaticClass(), UVornlexLibEx::StaticClass(), UVX_System::StaticClass(),
 	                      UVX_Network::StaticClass(), UVX_VR::StaticClass(), UVX_Blueprints::StaticClass(),
-	                      UVX_IO::StaticClass()})
+	                      UVX_IO::StaticClass(), UVX_Audio::StaticClass()})
 	{
 		EXPECT_EQ(Class->ChildProperties, nullptr) << StringToUTF8(Class->GetName());
 	}

@@ -129,6 +129,8 @@ TEST_F(FVX_IOFilesTest, MissingFileOrDirectoryReportsAndKeepsContents)
 		EXPECT_TRUE(Messages[0].Text.Equals(u"GetFileContents: " + Path + u" does not exist.")) << Messages[0].Text;
 		EXPECT_FLOAT_EQ(Messages[0].TimeToDisplay, 10.0f);
 		EXPECT_EQ(Messages[0].Color, FColor(255, 0, 0, 255));
+		EXPECT_TRUE(Messages[0].bNewerOnTop);
+		EXPECT_EQ(Messages[0].TextScale, FVector2D(1.0, 1.0));
 	}
 }
 

@@ -3,6 +3,7 @@
 #include "Containers/StringConv.h"
 #include "HAL/FileManager.h"
 #include "HAL/PlatformFile.h"
+#include "HAL/PlatformFileManager.h"
 #include "Misc/CommandLine.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Parse.h"
@@ -149,6 +150,7 @@ void FConfigFile::Empty()
     Lines.Empty();
     Sections.Empty();
     Dirty = false;
+    bUnreadable = false;
 }
 
 void FConfigFile::Read(const FString& Filename)
@@ -157,6 +159,8 @@ void FConfigFile::Read(const FString& Filename)
     std::string Text;
     if (!ReadUTF8Text(Filename, Text))
     {
+        // Something that is no directory is there but could not be taken in: a save would lose all its lines.
+        bUnreadable = FPlatformFileManager::Get().GetPlatformFile().FileExists(*Filename);
         return;
     }
     SIZE_T Start = 0;
@@ -344,6 +348,10 @@ bool FConfigFile::Write(const FString& Filename, bool bDoRemoteWrite, const FStr
     if (!Dirty || IsWriteSuppressed())
     {
         return true;
+    }
+    if (bUnreadable)
+    {
+        return false;
     }
     // No remote configuration store exists in this build, so no file is managed by one: bDoRemoteWrite has nothing
     // to hand the text to.

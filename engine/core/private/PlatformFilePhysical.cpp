@@ -135,6 +135,12 @@ bool FPlatformFilePhysical::CreateDirectory(const TCHAR* Directory)
 
 bool FPlatformFilePhysical::DeleteDirectory(const TCHAR* Directory)
 {
+    // The empty path counts as a directory, but it names none that a caller chose to remove: it only stands for the
+    // base directory, which is never removed through it, even when empty.
+    if (!Directory || !*Directory)
+    {
+        return false;
+    }
     return ::rmdir(NativePath(Directory).c_str()) == 0 || !DirectoryExists(Directory);
 }
 

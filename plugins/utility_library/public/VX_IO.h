@@ -4,9 +4,12 @@
 #include "UObject/Object.h"
 #include "VX_IO.generated.h"
 
+class USoundWave;
+
 /**
  * The file system for Blueprint graphs: directories, whole text files, the game's root and configuration
- * directories, single ini values and the platform's open-file and open-directory dialogs. Paths go to the engine's
+ * directories, single ini values, the platform's open-file and open-directory dialogs, and WAV files loaded into
+ * sound waves. Paths go to the engine's
  * platform file layer unchanged: either separator works and a relative path is taken against the engine's base
  * directory. Outputs a function does not write keep what the caller's variable held.
  */
@@ -54,6 +57,17 @@ public:
 	static void GetFileContentsAsString(const FString& FilePath, bool& Result, FString& FileContents);
 
 	/**
+	 * Loads the 16-bit PCM WAV file at FilePath (relative paths are taken against the engine's base directory) into a
+	 * new sound wave: its raw data is the whole file image, its PCM buffer the samples, with duration, sample rate,
+	 * channel count and the default sound group set. Returns null with Success false for an empty path, a file that
+	 * cannot be read or parsed, or samples of any other size. The wave is left to the garbage collector; the caller
+	 * keeps it alive. Also runs on worker threads (the asynchronous loading node calls it there): a wave made there
+	 * carries the collector's async mark, which the game thread must clear once it holds the wave.
+	 */
+	UFUNCTION(BlueprintCallable)
+	static USoundWave* LoadSoundWaveFromWaveFile(const FString& FilePath, bool& Success);
+
+	/**
 	 * Opens the platform's directory dialog over the active window; the choice goes into SelectedDirectory. Builds
 	 * without the "DesktopPlatform" module, as the game's, open nothing and leave SelectedDirectory as it was.
 	 */
@@ -71,8 +85,9 @@ public:
 
 	/**
 	 * Sets Key in Section of the ini file at ConfigPath to Value, creating file, section or key as needed. Only that
-	 * line changes; the file is not touched when the key already holds Value, nor when a line break in any of the
-	 * three (or a key or section that would read back differently) keeps the entry from fitting on one line.
+	 * line changes; the file is not touched when the key already holds Value, when a line break in any of the three
+	 * (or a key or section that would read back differently) keeps the entry from fitting on one line, or when a file
+	 * is there that cannot be read.
 	 */
 	UFUNCTION(BlueprintCallable)
 	static void SetConfigFileValue(const FString& ConfigPath, FString Section, FString Key, FString Value);

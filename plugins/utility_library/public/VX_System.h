@@ -24,7 +24,7 @@ enum class EBuildConfigExecPins : uint8
 	Shipping,
 };
 
-/** The game window, the build the game runs as and external processes, for Blueprint graphs. */
+/** System services for Blueprint graphs: launching external processes, the game window and the build it runs as. */
 UCLASS()
 class VORNLEXLIB_API UVX_System : public UObject
 {
@@ -38,7 +38,7 @@ private:
 	 */
 	UFUNCTION(BlueprintCallable)
 	static void CreateProcess(int32& ProcessID, bool& Result, FString URL, FString Params, bool LaunchDetached,
-	                          bool LaunchHidden, bool LaunchReallyHidden, int32 Priority, FString OptionalWorkingDir);
+							  bool LaunchHidden, bool LaunchReallyHidden, int32 Priority, FString OptionalWorkingDir);
 
 	/**
 	 * Maximises the window that shows WorldContextObject's world, at once or, for a window not yet shown, when it is

@@ -105,7 +105,8 @@ public:
             // At least a quarter of the slots are holes: reuse them instead of growing.
             Compact();
         }
-        const int32 Index = Slots.AddDefaulted();
+        // Emplace grows the slot array geometrically; AddDefaulted reallocates to the exact size, every time.
+        const int32 Index = Slots.Emplace();
         FSlot& Slot = Slots[Index];
         Slot.Element.emplace(std::forward<ArgsType>(Args)...);
         Slot.Hash = Hash;

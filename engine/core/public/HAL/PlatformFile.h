@@ -37,7 +37,10 @@ public:
      */
     virtual bool CreateDirectory(const TCHAR* Directory) = 0;
 
-    /** Removes Directory when it is empty, never its contents. True when no directory is there afterwards. */
+    /**
+     * Removes Directory when it is empty, never its contents. True when no directory is there afterwards; false for
+     * the empty path, whose base directory is never removed.
+     */
     virtual bool DeleteDirectory(const TCHAR* Directory) = 0;
 
     /** True when the file at Filename may not be written by this process. */

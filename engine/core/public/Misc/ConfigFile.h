@@ -24,7 +24,8 @@ public:
 
     /**
      * Replaces the content with the file at Filename, decoded as FFileHelper::LoadFileToString decodes text. A file
-     * that is missing or cannot be read leaves the object empty.
+     * that is missing or cannot be read leaves the object empty; after one that is there but cannot be read, Write
+     * saves nothing (it would drop that file's lines).
      */
     void Read(const FString& Filename);
 
@@ -51,7 +52,8 @@ public:
      * it and its directories when missing; PrefixText goes ahead of the first line. Nothing is written when the
      * object is not Dirty, or when the command line has -nowrite, or -Multiprocess without -MultiprocessSaveConfig.
      * bDoRemoteWrite would also hand the text to a remote configuration store for the files one manages; this build
-     * has none. Returns false when the save failed.
+     * has none. Returns false when the save failed, or was refused because Read found a file there that it could not
+     * read (saving would drop that file's lines).
      */
     bool Write(const FString& Filename, bool bDoRemoteWrite = true, const FString& PrefixText = FString());
 
@@ -86,4 +88,6 @@ private:
     /** The file's lines in UTF-8, each with the line break it had ("\r\n", "\n", "\r" or none for the last). */
     TArray<std::string> Lines;
     TArray<FSection> Sections;
+    /** Read met a file that it could not read; Write keeps its hands off. */
+    bool bUnreadable = false;
 };

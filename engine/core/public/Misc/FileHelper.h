@@ -1,10 +1,11 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "Containers/Array.h"
 #include "Containers/UnrealString.h"
 #include "HAL/FileManager.h"
 
-/** Loading and saving whole text files. */
+/** Loading whole files (bytes or text) and saving whole text files. */
 struct FFileHelper
 {
     /** How SaveStringToFile encodes the text. */
@@ -25,6 +26,12 @@ struct FFileHelper
     {
         None,
     };
+
+    /**
+     * Replaces Result with every byte of the file Filename (a relative path is taken against FPaths::BaseDir()).
+     * Returns false, with Result empty, when the file cannot be opened or read, or holds more than an array can.
+     */
+    static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename);
 
     /**
      * Reads the whole file into Result, replacing its content. A file of even length that starts with FF FE is
