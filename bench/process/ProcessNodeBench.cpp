@@ -27,65 +27,67 @@ namespace
 {
 void RawSpawnWait(benchmark::State& State)
 {
-	char Program[] = "/bin/true";
-	char* const ArgV[] = {Program, nullptr};
-	for (auto _ : State)
-	{
-		pid_t Pid = 0;
-		if (posix_spawn(&Pid, Program, nullptr, nullptr, ArgV, environ) != 0)
-		{
-			State.SkipWithError("posix_spawn failed");
-			return;
-		}
-		int Status = 0;
-		waitpid(Pid, &Status, 0);
-		benchmark::DoNotOptimize(Status);
-	}
+    char Program[] = "/bin/true";
+    char* const ArgV[] = {Program, nullptr};
+    for (auto _ : State)
+    {
+        pid_t Pid = 0;
+        if (posix_spawn(&Pid, Program, nullptr, nullptr, ArgV, environ) != 0)
+        {
+            State.SkipWithError("posix_spawn failed");
+            return;
+        }
+        int Status = 0;
+        waitpid(Pid, &Status, 0);
+        benchmark::DoNotOptimize(Status);
+    }
 }
 
-constexpr const char* NodeGraph = "var Node: CreateProcWait\n"
-                                  "var Done: bool\n"
-                                  "function Make()\n"
-                                  "    Node = CreateProcWait.CreateProcWait(none, \"/bin/true\", \"\", false, false, false, 0, \"\")\n"
-                                  "    bind Node.ProcessCompleted -> OnDone\n"
-                                  "end\n"
-                                  "event OnDone(success: bool)\n"
-                                  "    Done = success\n"
-                                  "end\n";
+constexpr const char* NodeGraph =
+    "var Node: CreateProcWait\n"
+    "var Done: bool\n"
+    "function Make()\n"
+    "    Node = CreateProcWait.CreateProcWait(none, \"/bin/true\", \"\", false, false, false, 0, \"\")\n"
+    "    bind Node.ProcessCompleted -> OnDone\n"
+    "end\n"
+    "event OnDone(success: bool)\n"
+    "    Done = success\n"
+    "end\n";
 
 void NodeActivateToPin(benchmark::State& State)
 {
-	UClass* Class = nullptr;
-	FString Error;
-	if (!FGraphCompiler::CompileText(StringFromUTF8(NodeGraph), TEXT("ProcessBench.graph"), Class, Error))
-	{
-		State.SkipWithError(StringToUTF8(Error).c_str());
-		return;
-	}
-	UObject* const Graph = NewObject<UObject>(GetTransientPackage(), Class);
-	Graph->AddToRoot();
-	Graph->ProcessEvent(Graph->FindFunction(FName("Make")), nullptr);
-	FObjectProperty* const NodeProperty = CastField<FObjectProperty>(Class->FindPropertyByName(FName("Node")));
-	FBoolProperty* const DoneProperty = CastField<FBoolProperty>(Class->FindPropertyByName(FName("Done")));
-	UCreateProcWait* const Node =
-		NodeProperty ? Cast<UCreateProcWait>(NodeProperty->GetObjectPropertyValue(NodeProperty->ContainerPtrToValuePtr<void>(Graph))) : nullptr;
-	if (!Node || !DoneProperty)
-	{
-		State.SkipWithError("the graph made no node");
-		Graph->RemoveFromRoot();
-		return;
-	}
-	for (auto _ : State)
-	{
-		DoneProperty->SetPropertyValue_InContainer(Graph, false);
-		Node->Activate();
-		while (!DoneProperty->GetPropertyValue_InContainer(Graph))
-		{
-			GEngineLoop.Tick();
-			FPlatformProcess::Sleep(0.0f);
-		}
-	}
-	Graph->RemoveFromRoot();
+    UClass* Class = nullptr;
+    FString Error;
+    if (!FGraphCompiler::CompileText(StringFromUTF8(NodeGraph), TEXT("ProcessBench.graph"), Class, Error))
+    {
+        State.SkipWithError(StringToUTF8(Error).c_str());
+        return;
+    }
+    UObject* const Graph = NewObject<UObject>(GetTransientPackage(), Class);
+    Graph->AddToRoot();
+    Graph->ProcessEvent(Graph->FindFunction(FName("Make")), nullptr);
+    FObjectProperty* const NodeProperty = CastField<FObjectProperty>(Class->FindPropertyByName(FName("Node")));
+    FBoolProperty* const DoneProperty = CastField<FBoolProperty>(Class->FindPropertyByName(FName("Done")));
+    UCreateProcWait* const Node = NodeProperty ? Cast<UCreateProcWait>(NodeProperty->GetObjectPropertyValue(
+                                                     NodeProperty->ContainerPtrToValuePtr<void>(Graph)))
+                                               : nullptr;
+    if (!Node || !DoneProperty)
+    {
+        State.SkipWithError("the graph made no node");
+        Graph->RemoveFromRoot();
+        return;
+    }
+    for (auto _ : State)
+    {
+        DoneProperty->SetPropertyValue_InContainer(Graph, false);
+        Node->Activate();
+        while (!DoneProperty->GetPropertyValue_InContainer(Graph))
+        {
+            GEngineLoop.Tick();
+            FPlatformProcess::Sleep(0.0f);
+        }
+    }
+    Graph->RemoveFromRoot();
 }
 
 BENCHMARK(RawSpawnWait)->UseRealTime();
@@ -95,12 +97,15 @@ BENCHMARK(NodeActivateToPin)->UseRealTime();
 
 int main(int ArgC, char** ArgV)
 {
-	return RunEngineBenchmarks(ArgC, ArgV, [](const FRatioReporter& Reporter) {
-		const double Baseline = Reporter.Time("RawSpawnWait");
-		if (Baseline > 0.0)
-		{
-			std::printf("ratio NodeActivateToPin/RawSpawnWait (b/a): %.2f (at most 1.30 expected)\n",
-			            Reporter.Time("NodeActivateToPin") / Baseline);
-		}
-	});
+    return RunEngineBenchmarks(ArgC, ArgV,
+                               [](const FRatioReporter& Reporter)
+                               {
+                                   const double Baseline = Reporter.Time("RawSpawnWait");
+                                   if (Baseline > 0.0)
+                                   {
+                                       std::printf(
+                                           "ratio NodeActivateToPin/RawSpawnWait (b/a): %.2f (at most 1.30 expected)\n",
+                                           Reporter.Time("NodeActivateToPin") / Baseline);
+                                   }
+                               });
 }

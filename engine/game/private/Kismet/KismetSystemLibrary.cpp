@@ -4,8 +4,8 @@
 
 void UKismetSystemLibrary::CollectGarbage()
 {
-	if (GEngine)
-	{
-		GEngine->ForceGarbageCollection();
-	}
+    if (GEngine)
+    {
+        GEngine->ForceGarbageCollection();
+    }
 }
