@@ -8,6 +8,7 @@
 #include "CreateProcWait.h"
 #include "HAL/PlatformProcess.h"
 #include "LaunchEngineLoop.h"
+#include "RatioReporter.h"
 #include "Script/GraphCompiler.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
@@ -16,7 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -27,117 +27,85 @@ namespace
 {
 void RawSpawnWait(benchmark::State& State)
 {
-	char Program[] = "/bin/true";
-	char* const ArgV[] = {Program, nullptr};
-	for (auto _ : State)
-	{
-		pid_t Pid = 0;
-		if (posix_spawn(&Pid, Program, nullptr, nullptr, ArgV, environ) != 0)
-		{
-			State.SkipWithError("posix_spawn failed");
-			return;
-		}
-		int Status = 0;
-		waitpid(Pid, &Status, 0);
-		benchmark::DoNotOptimize(Status);
-	}
+    char Program[] = "/bin/true";
+    char* const ArgV[] = {Program, nullptr};
+    for (auto _ : State)
+    {
+        pid_t Pid = 0;
+        if (posix_spawn(&Pid, Program, nullptr, nullptr, ArgV, environ) != 0)
+        {
+            State.SkipWithError("posix_spawn failed");
+            return;
+        }
+        int Status = 0;
+        waitpid(Pid, &Status, 0);
+        benchmark::DoNotOptimize(Status);
+    }
 }
 
-constexpr const char* NodeGraph = "var Node: CreateProcWait\n"
-                                  "var Done: bool\n"
-                                  "function Make()\n"
-                                  "    Node = CreateProcWait.CreateProcWait(none, \"/bin/true\", \"\", false, false, false, 0, \"\")\n"
-                                  "    bind Node.ProcessCompleted -> OnDone\n"
-                                  "end\n"
-                                  "event OnDone(success: bool)\n"
-                                  "    Done = success\n"
-                                  "end\n";
+constexpr const char* NodeGraph =
+    "var Node: CreateProcWait\n"
+    "var Done: bool\n"
+    "function Make()\n"
+    "    Node = CreateProcWait.CreateProcWait(none, \"/bin/true\", \"\", false, false, false, 0, \"\")\n"
+    "    bind Node.ProcessCompleted -> OnDone\n"
+    "end\n"
+    "event OnDone(success: bool)\n"
+    "    Done = success\n"
+    "end\n";
 
 void NodeActivateToPin(benchmark::State& State)
 {
-	UClass* Class = nullptr;
-	FString Error;
-	if (!FGraphCompiler::CompileText(StringFromUTF8(NodeGraph), TEXT("ProcessBench.graph"), Class, Error))
-	{
-		State.SkipWithError(StringToUTF8(Error).c_str());
-		return;
-	}
-	UObject* const Graph = NewObject<UObject>(GetTransientPackage(), Class);
-	Graph->AddToRoot();
-	Graph->ProcessEvent(Graph->FindFunction(FName("Make")), nullptr);
-	FObjectProperty* const NodeProperty = CastField<FObjectProperty>(Class->FindPropertyByName(FName("Node")));
-	FBoolProperty* const DoneProperty = CastField<FBoolProperty>(Class->FindPropertyByName(FName("Done")));
-	UCreateProcWait* const Node =
-		NodeProperty ? Cast<UCreateProcWait>(NodeProperty->GetObjectPropertyValue(NodeProperty->ContainerPtrToValuePtr<void>(Graph))) : nullptr;
-	if (!Node || !DoneProperty)
-	{
-		State.SkipWithError("the graph made no node");
-		Graph->RemoveFromRoot();
-		return;
-	}
-	for (auto _ : State)
-	{
-		DoneProperty->SetPropertyValue_InContainer(Graph, false);
-		Node->Activate();
-		while (!DoneProperty->GetPropertyValue_InContainer(Graph))
-		{
-			GEngineLoop.Tick();
-			FPlatformProcess::Sleep(0.0f);
-		}
-	}
-	Graph->RemoveFromRoot();
+    UClass* Class = nullptr;
+    FString Error;
+    if (!FGraphCompiler::CompileText(StringFromUTF8(NodeGraph), TEXT("ProcessBench.graph"), Class, Error))
+    {
+        State.SkipWithError(StringToUTF8(Error).c_str());
+        return;
+    }
+    UObject* const Graph = NewObject<UObject>(GetTransientPackage(), Class);
+    Graph->AddToRoot();
+    Graph->ProcessEvent(Graph->FindFunction(FName("Make")), nullptr);
+    FObjectProperty* const NodeProperty = CastField<FObjectProperty>(Class->FindPropertyByName(FName("Node")));
+    FBoolProperty* const DoneProperty = CastField<FBoolProperty>(Class->FindPropertyByName(FName("Done")));
+    UCreateProcWait* const Node = NodeProperty ? Cast<UCreateProcWait>(NodeProperty->GetObjectPropertyValue(
+                                                     NodeProperty->ContainerPtrToValuePtr<void>(Graph)))
+                                               : nullptr;
+    if (!Node || !DoneProperty)
+    {
+        State.SkipWithError("the graph made no node");
+        Graph->RemoveFromRoot();
+        return;
+    }
+    for (auto _ : State)
+    {
+        DoneProperty->SetPropertyValue_InContainer(Graph, false);
+        Node->Activate();
+        while (!DoneProperty->GetPropertyValue_InContainer(Graph))
+        {
+            GEngineLoop.Tick();
+            FPlatformProcess::Sleep(0.0f);
+        }
+    }
+    Graph->RemoveFromRoot();
 }
 
 BENCHMARK(RawSpawnWait)->UseRealTime();
 BENCHMARK(NodeActivateToPin)->UseRealTime();
 
-/** The console report, plus the time per iteration of each benchmark for the closing ratio. */
-class FRatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-	void ReportRuns(const std::vector<Run>& Runs) override
-	{
-		for (const Run& Result : Runs)
-		{
-			// With --benchmark_repetitions the median stands for the benchmark; otherwise its one run does.
-			const bool bMedian = Result.run_type == Run::RT_Aggregate && Result.aggregate_name == "median";
-			if (!Result.error_occurred && (Result.run_type == Run::RT_Iteration || bMedian))
-			{
-				NanosecondsPerIteration[Result.run_name.function_name] =
-					Result.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-					benchmark::GetTimeUnitMultiplier(Result.time_unit);
-			}
-		}
-		ConsoleReporter::ReportRuns(Runs);
-	}
-
-	std::map<std::string, double> NanosecondsPerIteration;
-};
 } // namespace
 
 int main(int ArgC, char** ArgV)
 {
-	benchmark::Initialize(&ArgC, ArgV);
-	if (GEngineLoop.PreInit(ArgC, ArgV) != 0)
-	{
-		std::fprintf(stderr, "engine start-up failed\n");
-		return 1;
-	}
-	FRatioReporter Reporter;
-	benchmark::RunSpecifiedBenchmarks(&Reporter);
-	benchmark::Shutdown();
-
-	const auto& Times = Reporter.NanosecondsPerIteration;
-	const auto Time = [&Times](const char* Name) {
-		const auto Found = Times.find(Name);
-		return Found == Times.end() ? 0.0 : Found->second;
-	};
-	const double Baseline = Time("RawSpawnWait");
-	if (Baseline > 0.0)
-	{
-		std::printf("ratio NodeActivateToPin/RawSpawnWait (b/a): %.2f (at most 1.30 expected)\n",
-		            Time("NodeActivateToPin") / Baseline);
-	}
-	GEngineLoop.Exit();
-	return 0;
+    return RunEngineBenchmarks(ArgC, ArgV,
+                               [](const FRatioReporter& Reporter)
+                               {
+                                   const double Baseline = Reporter.Time("RawSpawnWait");
+                                   if (Baseline > 0.0)
+                                   {
+                                       std::printf(
+                                           "ratio NodeActivateToPin/RawSpawnWait (b/a): %.2f (at most 1.30 expected)\n",
+                                           Reporter.Time("NodeActivateToPin") / Baseline);
+                                   }
+                               });
 }

@@ -4,17 +4,17 @@
 
 void UProcessTestListener::Listen(UCreateProcWait* Node)
 {
-	Node->ProcessCompleted.AddUniqueUFunction(this, FName(TEXT("OnProcessCompleted")));
-	Node->ProcessLaunchFailed.AddUniqueUFunction(this, FName(TEXT("OnProcessLaunchFailed")));
+    Node->ProcessCompleted.AddUniqueUFunction(this, FName(TEXT("OnProcessCompleted")));
+    Node->ProcessLaunchFailed.AddUniqueUFunction(this, FName(TEXT("OnProcessLaunchFailed")));
 }
 
 void UProcessTestListener::OnProcessCompleted(bool success)
 {
-	++NumCompleted;
-	bLastSuccess = success;
+    ++NumCompleted;
+    bLastSuccess = success;
 }
 
 void UProcessTestListener::OnProcessLaunchFailed()
 {
-	++NumLaunchFailed;
+    ++NumLaunchFailed;
 }

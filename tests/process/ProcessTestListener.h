@@ -11,19 +11,19 @@ class UCreateProcWait;
 UCLASS()
 class UProcessTestListener : public UObject
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	/** Binds both pins of Node to this listener. */
-	void Listen(UCreateProcWait* Node);
+    /** Binds both pins of Node to this listener. */
+    void Listen(UCreateProcWait* Node);
 
-	UFUNCTION()
-	void OnProcessCompleted(bool success);
+    UFUNCTION()
+    void OnProcessCompleted(bool success);
 
-	UFUNCTION()
-	void OnProcessLaunchFailed();
+    UFUNCTION()
+    void OnProcessLaunchFailed();
 
-	int32 NumCompleted = 0;
-	int32 NumLaunchFailed = 0;
-	bool bLastSuccess = false;
+    int32 NumCompleted = 0;
+    int32 NumLaunchFailed = 0;
+    bool bLastSuccess = false;
 };

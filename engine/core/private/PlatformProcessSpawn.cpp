@@ -128,7 +128,7 @@ void Reap(pid_t Pid)
     {
     }
 }
-}
+} // namespace
 
 FProcHandle::FProcHandle(FProcHandle&& Other) noexcept
     : ProcessId(std::exchange(Other.ProcessId, 0)), WaitDescriptor(std::exchange(Other.WaitDescriptor, -1)),

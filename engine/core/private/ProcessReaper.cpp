@@ -127,7 +127,7 @@ FReaper& GetReaper()
     static FReaper* Reaper = new FReaper();
     return *Reaper;
 }
-}
+} // namespace
 
 void ProcessReaper::Adopt(pid_t Pid, int WaitDescriptor)
 {

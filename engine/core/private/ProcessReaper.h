@@ -10,4 +10,4 @@ namespace ProcessReaper
 {
 /** Takes over Pid with its wait descriptor (-1 when there is none) and reaps it once it has exited. */
 void Adopt(pid_t Pid, int WaitDescriptor);
-}
+} // namespace ProcessReaper

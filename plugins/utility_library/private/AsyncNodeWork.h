@@ -59,60 +59,52 @@ template<typename TDerived, typename... ResultTypes>
 class TAsyncNodeWork : public IQueuedWork
 {
 public:
-	/** The node's completion delegate, called with the job's results. */
-	using FCompletion = TDelegate<void(ResultTypes...)>;
-	/** What DoJob returns: the arguments of the completion call. */
-	using FResults = std::tuple<ResultTypes...>;
+    /** The node's completion delegate, called with the job's results. */
+    using FCompletion = TDelegate<void(ResultTypes...)>;
+    /** What DoJob returns: the arguments of the completion call. */
+    using FResults = std::tuple<ResultTypes...>;
 
-	/**
-	 * Hands Work over: a memory barrier, so that its construction is complete before another thread takes it, then
-	 * the global pool at normal priority. With no pool the job and the report run now, before this returns. Work
-	 * deletes itself at the end of its run; the caller must not touch it afterwards.
-	 */
-	static void Start(TDerived* Work)
-	{
-		FPlatformMisc::MemoryBarrier();
-		if (GThreadPool)
-		{
-			GThreadPool->AddQueuedWork(Work, EQueuedWorkPriority::Normal);
-		}
-		else
-		{
-			Work->Run();
-		}
-	}
+    /**
+     * Hands Work over: a memory barrier, so that its construction is complete before another thread takes it, then
+     * the global pool at normal priority. With no pool the job and the report run now, before this returns. Work
+     * deletes itself at the end of its run; the caller must not touch it afterwards.
+     */
+    static void Start(TDerived* Work)
+    {
+        FPlatformMisc::MemoryBarrier();
+        if (GThreadPool)
+        {
+            GThreadPool->AddQueuedWork(Work, EQueuedWorkPriority::Normal);
+        }
+        else
+        {
+            Work->Run();
+        }
+    }
 
 protected:
-	explicit TAsyncNodeWork(const FCompletion& InCompletionDelegate)
-		: CompletionDelegate(InCompletionDelegate)
-	{
-	}
+    explicit TAsyncNodeWork(const FCompletion& InCompletionDelegate) : CompletionDelegate(InCompletionDelegate) {}
 
 private:
-	void DoThreadedWork() final
-	{
-		Run();
-	}
+    void DoThreadedWork() final { Run(); }
 
-	// Queued work is never dropped: an item the pool discards still runs its job and reports.
-	void Abandon() final
-	{
-		Run();
-	}
+    // Queued work is never dropped: an item the pool discards still runs its job and reports.
+    void Abandon() final { Run(); }
 
-	void Run()
-	{
-		FResults Results = static_cast<TDerived*>(this)->DoJob();
-		{
-			// Between the weak check and the handler's last write no collection may destroy the node.
-			const FGCScopeGuard Guard;
-			std::apply([this](auto&&... Args) { CompletionDelegate.ExecuteIfBound(std::forward<decltype(Args)>(Args)...); },
-			           std::move(Results));
-		}
-		delete static_cast<TDerived*>(this);
-	}
+    void Run()
+    {
+        FResults Results = static_cast<TDerived*>(this)->DoJob();
+        {
+            // Between the weak check and the handler's last write no collection may destroy the node.
+            const FGCScopeGuard Guard;
+            std::apply([this](auto&&... Args)
+                       { CompletionDelegate.ExecuteIfBound(std::forward<decltype(Args)>(Args)...); },
+                       std::move(Results));
+        }
+        delete static_cast<TDerived*>(this);
+    }
 
-	FCompletion CompletionDelegate;
+    FCompletion CompletionDelegate;
 };
 
 /**
@@ -122,10 +114,12 @@ private:
 template<auto Method, typename TNode>
 void PostToGameThread(TNode* Node)
 {
-	RunOnNamedThread(ENamedThreads::GameThread, [WeakNode = TWeakObjectPtr<TNode>(Node)]() {
-		if (TNode* const Resolved = WeakNode.Get())
-		{
-			(Resolved->*Method)();
-		}
-	});
+    RunOnNamedThread(ENamedThreads::GameThread,
+                     [WeakNode = TWeakObjectPtr<TNode>(Node)]()
+                     {
+                         if (TNode* const Resolved = WeakNode.Get())
+                         {
+                             (Resolved->*Method)();
+                         }
+                     });
 }

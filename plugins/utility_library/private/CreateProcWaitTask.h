@@ -7,19 +7,19 @@
 class CreateProcWaitTask final : public TAsyncNodeWork<CreateProcWaitTask, bool>
 {
 public:
-	CreateProcWaitTask(const FString& InFilePath, const FString& InParams, bool bInLaunchDetached, bool bInLaunchHidden,
-	                   bool bInLaunchReallyHidden, int32 InPriority, const FString& InOptionalWorkingDir,
-	                   const FCompletion& InCompletionDelegate);
+    CreateProcWaitTask(const FString& InFilePath, const FString& InParams, bool bInLaunchDetached, bool bInLaunchHidden,
+                       bool bInLaunchReallyHidden, int32 InPriority, const FString& InOptionalWorkingDir,
+                       const FCompletion& InCompletionDelegate);
 
-	/** Starts the process and, once created, waits for its exit without a time limit. */
-	FResults DoJob();
+    /** Starts the process and, once created, waits for its exit without a time limit. */
+    FResults DoJob();
 
 private:
-	FString FilePath;
-	FString Params;
-	bool LaunchDetached;
-	bool LaunchHidden;
-	bool LaunchReallyHidden;
-	int32 Priority;
-	FString OptionalWorkingDir;
+    FString FilePath;
+    FString Params;
+    bool LaunchDetached;
+    bool LaunchHidden;
+    bool LaunchReallyHidden;
+    int32 Priority;
+    FString OptionalWorkingDir;
 };

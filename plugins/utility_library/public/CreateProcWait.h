@@ -21,51 +21,51 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE(FCreateProcWaitFailedOutputPin);
 UCLASS()
 class VORNLEXLIB_API UCreateProcWait : public UBlueprintAsyncActionBase
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	UCreateProcWait();
-	~UCreateProcWait() override;
+    UCreateProcWait();
+    ~UCreateProcWait() override;
 
-	/** Fired once the process has exited, whatever its exit code. */
-	UPROPERTY(BlueprintAssignable)
-	FCreateProcWaitOutputPin ProcessCompleted;
+    /** Fired once the process has exited, whatever its exit code. */
+    UPROPERTY(BlueprintAssignable)
+    FCreateProcWaitOutputPin ProcessCompleted;
 
-	/** Fired when the process could not be created. */
-	UPROPERTY(BlueprintAssignable)
-	FCreateProcWaitFailedOutputPin ProcessLaunchFailed;
+    /** Fired when the process could not be created. */
+    UPROPERTY(BlueprintAssignable)
+    FCreateProcWaitFailedOutputPin ProcessLaunchFailed;
 
-	/**
-	 * Starts the process on the global pool (with no pool: right here, returning once it has exited). Ignored while
-	 * the previous start of this node has not yet fired its pin; from the pin's handler on, starts the process again.
-	 */
-	void Activate() override;
+    /**
+     * Starts the process on the global pool (with no pool: right here, returning once it has exited). Ignored while
+     * the previous start of this node has not yet fired its pin; from the pin's handler on, starts the process again.
+     */
+    void Activate() override;
 
-	/** The work item's report: bCreated tells whether the process was created. Runs on the job's thread. */
-	void HandleProcessFinished(bool bCreated);
+    /** The work item's report: bCreated tells whether the process was created. Runs on the job's thread. */
+    void HandleProcessFinished(bool bCreated);
 
 private:
-	/**
-	 * Makes a node that will start FilePath with Params (split into arguments as a command line is quoted; no shell
-	 * sees them) in OptionalWorkingDir once activated. Nothing starts yet.
-	 */
-	UFUNCTION(BlueprintCallable)
-	static UCreateProcWait* CreateProcWait(const UObject* WorldContextObject, const FString& FilePath, FString Params,
-	                                       bool LaunchDetached, bool LaunchHidden, bool LaunchReallyHidden,
-	                                       int32 Priority, FString OptionalWorkingDir);
+    /**
+     * Makes a node that will start FilePath with Params (split into arguments as a command line is quoted; no shell
+     * sees them) in OptionalWorkingDir once activated. Nothing starts yet.
+     */
+    UFUNCTION(BlueprintCallable)
+    static UCreateProcWait* CreateProcWait(const UObject* WorldContextObject, const FString& FilePath, FString Params,
+                                           bool LaunchDetached, bool LaunchHidden, bool LaunchReallyHidden,
+                                           int32 Priority, FString OptionalWorkingDir);
 
-	/** Fires the pin that ProcessResult selects; game thread. */
-	void BroadcastProcessResult();
+    /** Fires the pin that ProcessResult selects; game thread. */
+    void BroadcastProcessResult();
 
-	const UObject* WorldContextObject;
-	FString FilePath;
-	FString Params;
-	bool LaunchDetached;
-	bool LaunchHidden;
-	bool LaunchReallyHidden;
-	int32 Priority;
-	FString OptionalWorkingDir;
-	TDelegate<void(bool)> CompletionDelegate;
-	bool ProcessResult;
-	FAsyncNodeJobGate JobGate;
+    const UObject* WorldContextObject;
+    FString FilePath;
+    FString Params;
+    bool LaunchDetached;
+    bool LaunchHidden;
+    bool LaunchReallyHidden;
+    int32 Priority;
+    FString OptionalWorkingDir;
+    TDelegate<void(bool)> CompletionDelegate;
+    bool ProcessResult;
+    FAsyncNodeJobGate JobGate;
 };

@@ -13,7 +13,8 @@
 UEngine* GEngine = nullptr;
 
 UEngine::UEngine()
-	: bEchoScreenMessages(false), GCIntervalSeconds(60.0f), CurrentWorld(nullptr), TimeSeconds(0.0), TimeSinceLastGC(0.0)
+	: bEchoScreenMessages(false), GCIntervalSeconds(60.0f), CurrentWorld(nullptr), TimeSeconds(0.0), TimeSinceLastGC(0.0),
+	  bGarbageCollectionRequested(false)
 {
 }
 
@@ -94,11 +95,17 @@ void UEngine::Tick(float DeltaSeconds)
 	ScreenMessages.RemoveAll([Now](const FScreenMessage& Message) { return Now - Message.TimeAdded >= Message.TimeToDisplay; });
 
 	TimeSinceLastGC += DeltaSeconds;
-	if (TimeSinceLastGC >= GCIntervalSeconds)
+	if (bGarbageCollectionRequested || TimeSinceLastGC >= GCIntervalSeconds)
 	{
+		bGarbageCollectionRequested = false;
 		TimeSinceLastGC = 0.0;
 		CollectGarbage(RF_NoFlags);
 	}
+}
+
+void UEngine::ForceGarbageCollection()
+{
+	bGarbageCollectionRequested = true;
 }
 
 double UEngine::GetTimeSeconds() const

@@ -46,6 +46,9 @@ public:
 	 */
 	virtual void Tick(float DeltaSeconds);
 
+	/** Makes the next Tick collect garbage, whatever the time since the last collection. */
+	void ForceGarbageCollection();
+
 	/** Keeps the worlds and viewports of the world contexts alive. */
 	void AddReferencedObjects(FReferenceCollector& Collector) override;
 
@@ -93,6 +96,7 @@ private:
 	TArray<FWorldContext*> WorldContextList;
 	double TimeSeconds;
 	double TimeSinceLastGC;
+	bool bGarbageCollectionRequested;
 };
 
 /** The engine object, created at boot in the transient package and rooted; null before boot and after exit. */

@@ -10,25 +10,19 @@
 class FAsyncNodeJobGate
 {
 public:
-	/** True when no job was running; the caller then starts one. */
-	bool TryBegin()
-	{
-		bool bExpected = false;
-		return bRunning.compare_exchange_strong(bExpected, true, std::memory_order_acq_rel);
-	}
+    /** True when no job was running; the caller then starts one. */
+    bool TryBegin()
+    {
+        bool bExpected = false;
+        return bRunning.compare_exchange_strong(bExpected, true, std::memory_order_acq_rel);
+    }
 
-	/** Ends the job (on the game thread, like TryBegin). */
-	void End()
-	{
-		bRunning.store(false, std::memory_order_release);
-	}
+    /** Ends the job (on the game thread, like TryBegin). */
+    void End() { bRunning.store(false, std::memory_order_release); }
 
-	/** Whether a job is running now. */
-	bool IsRunning() const
-	{
-		return bRunning.load(std::memory_order_acquire);
-	}
+    /** Whether a job is running now. */
+    bool IsRunning() const { return bRunning.load(std::memory_order_acquire); }
 
 private:
-	std::atomic<bool> bRunning{false};
+    std::atomic<bool> bRunning{false};
 };

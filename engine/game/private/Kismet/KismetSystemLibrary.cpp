@@ -1,0 +1,11 @@
+#include "Kismet/KismetSystemLibrary.h"
+
+#include "Engine/Engine.h"
+
+void UKismetSystemLibrary::CollectGarbage()
+{
+    if (GEngine)
+    {
+        GEngine->ForceGarbageCollection();
+    }
+}
