@@ -151,14 +151,18 @@ TEST_F(FHTTPRequestAsyncTest, RequestRefusedAtItsStartCompletesInsideActivate)
 	EXPECT_FALSE(GameInstance->IsReferencedObjectRegistered(Node));
 }
 
-TEST_F(FHTTPRequestAsyncTest, ContentTypeIsSentEvenWhenEmpty)
+TEST_F(FHTTPRequestAsyncTest, ContentTypeIsSentEvenWhenEmptyOrBlank)
 {
 	FRecordingServer Recorder;
 	const struct
 	{
 		const TCHAR* ContentType;
 		const char* HeaderLine;
-	} Cases[] = {{TEXT("application/json"), "\r\nContent-Type: application/json\r\n"}, {TEXT(""), "\r\nContent-Type:\r\n"}};
+	} Cases[] = {
+		{TEXT("application/json"), "\r\nContent-Type: application/json\r\n"},
+		{TEXT(""), "\r\nContent-Type:\r\n"},
+		{TEXT(" \t"), "\r\nContent-Type:\r\n"},
+	};
 	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(Case.HeaderLine);

@@ -86,9 +86,10 @@ FCurlTransfer::FCurlTransfer(const TSharedRef<FCurlHttpRequest>& InRequest, cons
 
 	for (const TPair<FString, FString>& Header : InRequest->GetHeaders())
 	{
-		// libcurl drops "Name:" (that form removes a header); "Name;" sends the header with an empty value.
-		const std::string Line = Header.Value.IsEmpty() ? StringToUTF8(Header.Key) + ";"
-		                                                : StringToUTF8(Header.Key) + ": " + StringToUTF8(Header.Value);
+		// libcurl drops "Name:" and "Name:" followed only by blanks (those forms remove a header); "Name;" sends the
+		// header with an empty value, which is what a blank value reads as once HTTP strips the white space around it.
+		const std::string Value = StringToUTF8(Header.Value);
+		const std::string Line = Trim(Value).empty() ? StringToUTF8(Header.Key) + ";" : StringToUTF8(Header.Key) + ": " + Value;
 		HeaderList = curl_slist_append(HeaderList, Line.c_str());
 	}
 	if (!Verb.empty() && Verb != "GET" && Verb != "HEAD" && !InRequest->GetHeaders().ContainsByPredicate(HeaderNamed(TEXT("Content-Type"))))

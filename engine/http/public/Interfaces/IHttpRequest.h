@@ -32,7 +32,7 @@ public:
 	/** An http:// or https:// URL; any other scheme fails like an unreachable host. */
 	virtual void SetURL(const FString& URL) = 0;
 
-	/** Sets a header, replacing an earlier value of the same name; an empty value is sent as an empty header. */
+	/** Sets a header, replacing an earlier value of the same name; an empty or blank value is sent as an empty header. */
 	virtual void SetHeader(const FString& Name, const FString& Value) = 0;
 
 	virtual FString GetVerb() const = 0;
