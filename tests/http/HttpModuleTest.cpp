@@ -161,3 +161,40 @@ TEST_F(FHttpModuleTest, ShutdownCompletesEveryRequestInFlightOnceAsFailed)
 	EXPECT_EQ(First->NumCompletions, 1);
 	EXPECT_EQ(Second->NumCompletions, 1);
 }
+
+TEST_F(FHttpModuleTest, RequestWhoseVerbOrHeaderWouldBreakItsLinesIsRefusedAtItsStart)
+{
+	FRecordingServer Recorder;
+	const struct
+	{
+		const char* Name;
+		const TCHAR* Verb;
+		const TCHAR* HeaderName;
+		const TCHAR* HeaderValue;
+	} Cases[] = {
+		{"a verb carrying a further line", TEXT("GET / HTTP/1.1\r\nX-Smuggled: 1\r\nX-Rest:"), TEXT("Content-Type"), TEXT("text/plain")},
+		{"a verb of two words", TEXT("GET /other"), TEXT("Content-Type"), TEXT("text/plain")},
+		{"a header value carrying a further line", TEXT("GET"), TEXT("Content-Type"), TEXT("text/plain\r\nX-Injected: 1")},
+		{"a header value ending in a line feed", TEXT("GET"), TEXT("Content-Type"), TEXT("text/plain\n")},
+		{"a header name carrying a further line", TEXT("GET"), TEXT("X-Name\r\nX-Injected"), TEXT("1")},
+		{"a header name with a colon", TEXT("GET"), TEXT("X-Injected: 1\r\nX-Name"), TEXT("1")},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		const std::shared_ptr<FOutcome> Outcome = std::make_shared<FOutcome>();
+		const TSharedRef<IHttpRequest> Request = MakeGet(GetHttpModule(), Recorder.Url("/refused"), Outcome);
+		Request->SetVerb(Case.Verb);
+		Request->SetHeader(Case.HeaderName, Case.HeaderValue);
+		EXPECT_FALSE(Request->ProcessRequest());
+		EXPECT_EQ(Outcome->NumCompletions, 1);
+		EXPECT_FALSE(Outcome->bSucceeded);
+	}
+
+	// The same server answers a sound request; none of the refused ones reached it.
+	const std::shared_ptr<FOutcome> Sound = Get(Recorder.Url("/sound"));
+	EXPECT_TRUE(Sound->bSucceeded);
+	const std::vector<std::string> Heads = Recorder.Heads();
+	ASSERT_EQ(Heads.size(), 1u);
+	EXPECT_EQ(Heads[0].substr(0, Heads[0].find("\r\n")), "GET /sound HTTP/1.1");
+}

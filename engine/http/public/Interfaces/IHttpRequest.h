@@ -48,7 +48,9 @@ public:
 	virtual FHttpRequestWillRetryDelegate& OnRequestWillRetry() = 0;
 
 	/**
-	 * Starts the transfer. False when the request cannot start (no URL, the module is shut down): its completion,
+	 * Starts the transfer. False when the request cannot start (no URL, a verb that is not one word of HTTP's token
+	 * characters, a header name that is not one either or a header value with a line break, the module is shut
+	 * down): its completion,
 	 * as failed, has then already been delivered inside this call. False, without a further completion, when the
 	 * request is already being processed.
 	 */
