@@ -50,9 +50,8 @@ public:
 	/**
 	 * Starts the transfer. False when the request cannot start (no URL, a verb that is not one word of HTTP's token
 	 * characters, a header name that is not one either or a header value with a line break, the module is shut
-	 * down): its completion,
-	 * as failed, has then already been delivered inside this call. False, without a further completion, when the
-	 * request is already being processed.
+	 * down): its completion, as failed, has then already been delivered inside this call. False, without a further
+	 * completion, when the request is already being processed.
 	 */
 	virtual bool ProcessRequest() = 0;
 
