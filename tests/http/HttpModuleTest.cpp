@@ -4,10 +4,15 @@
 #include "Interfaces/IHttpRequest.h"
 #include "Interfaces/IHttpResponse.h"
 #include "LoopbackServer.h"
+#include "Misc/App.h"
+#include "Misc/CommandLine.h"
+#include "Misc/ConfigFile.h"
 #include "Modules/ModuleManager.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -87,28 +92,70 @@ TEST_F(FHttpModuleTest, ModuleIsTheOneLoadedAsHTTP)
 	EXPECT_EQ(&GetHttpModule(), &Module);
 }
 
-TEST_F(FHttpModuleTest, SettingsComeFromTheCommandLineWithSaneDefaults)
+TEST(FHttpSettingsTest, EngineIniSetsTheSettingsAndTheCommandLineOverridesIt)
 {
+	const std::string Ini = "[HTTP]\r\nHttpTimeout=5\r\nHttpMaxRetries=3\r\nHttpRetryDelay=0.5\r\n";
 	struct FCase
 	{
+		const char* Name;
+		std::string IniText;
 		const TCHAR* CommandLine;
 		float TimeoutSeconds;
 		int32 MaxRetries;
 		float RetryDelaySeconds;
 	};
 	const FCase Cases[] = {
-		{TEXT(""), 30.0f, 0, 2.0f},
-		{TEXT("-HttpTimeout=5 -HttpMaxRetries=3 -HttpRetryDelay=0.5"), 5.0f, 3, 0.5f},
-		{TEXT("-HttpTimeout=0 -HttpMaxRetries=-1 -HttpRetryDelay=-2"), 30.0f, 0, 2.0f},
+		{"no ini and no switches: the defaults", "", TEXT(""), 30.0f, 0, 2.0f},
+		{"the ini's [HTTP] section", Ini, TEXT(""), 5.0f, 3, 0.5f},
+		{"the same keys in another section", "[Other]\nHttpTimeout=5\nHttpMaxRetries=3\n", TEXT(""), 30.0f, 0, 2.0f},
+		{"switches over the ini", Ini, TEXT("-HttpTimeout=7 -HttpMaxRetries=0"), 7.0f, 0, 0.5f},
+		{"switches without an ini", "", TEXT("-HttpTimeout=5 -HttpMaxRetries=3 -HttpRetryDelay=0.5"), 5.0f, 3, 0.5f},
+		{"ini values out of range", "[HTTP]\nHttpTimeout=0\nHttpMaxRetries=-1\nHttpRetryDelay=-2\n", TEXT(""), 30.0f, 0, 2.0f},
+		{"switches out of range keep the ini's", Ini, TEXT("-HttpTimeout=0 -HttpMaxRetries=-1 -HttpRetryDelay=-2"), 5.0f, 3, 0.5f},
 	};
 	for (const FCase& Case : Cases)
 	{
-		SCOPED_TRACE(StringToUTF8(Case.CommandLine));
-		const FHttpSettings Settings = FHttpSettings::FromCommandLine(Case.CommandLine);
+		SCOPED_TRACE(Case.Name);
+		const FTempDirectory Temp;
+		FConfigFile EngineIni;
+		if (!Case.IniText.empty())
+		{
+			Temp.Write("DefaultEngine.ini", Case.IniText);
+			EngineIni.Read(Temp.Path("DefaultEngine.ini"));
+		}
+		const FHttpSettings Settings = FHttpSettings::Read(EngineIni, Case.CommandLine);
 		EXPECT_EQ(Settings.TimeoutSeconds, Case.TimeoutSeconds);
 		EXPECT_EQ(Settings.MaxRetries, Case.MaxRetries);
 		EXPECT_EQ(Settings.RetryDelaySeconds, Case.RetryDelaySeconds);
 	}
+}
+
+TEST(FHttpSettingsTest, ModuleReadsTheProjectsEngineIniWhenItStarts)
+{
+	const FTempDirectory Temp;
+	const std::string Project = StringToUTF8(FApp::GetProjectName());
+	Temp.Write(Project + "/Config/DefaultEngine.ini", "[HTTP]\r\nHttpTimeout=12\r\nHttpMaxRetries=2\r\n");
+	std::filesystem::create_directories(Temp.Native(Project + "/Binaries/Linux"));
+	const FString SavedCommandLine = FCommandLine::Get();
+	const FString BaseDirSwitch = TEXT("-basedir=\"") + Temp.Path(Project + "/Binaries/Linux") + TEXT("\"");
+
+	const struct
+	{
+		const TCHAR* Switches;
+		int32 MaxRetries;
+	} Cases[] = {{TEXT(""), 2}, {TEXT(" -HttpMaxRetries=0"), 0}};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(StringToUTF8(Case.Switches));
+		FCommandLine::Set(*(BaseDirSwitch + Case.Switches));
+		FHttpModule Module;
+		Module.StartupModule();
+		EXPECT_EQ(Module.GetSettings().TimeoutSeconds, 12.0f);
+		EXPECT_EQ(Module.GetSettings().MaxRetries, Case.MaxRetries);
+		EXPECT_EQ(Module.GetSettings().RetryDelaySeconds, 2.0f);
+		Module.ShutdownModule();
+	}
+	FCommandLine::Set(*SavedCommandLine);
 }
 
 TEST_F(FHttpModuleTest, InvalidUtf8InTheBodyBecomesReplacementCharacters)
