@@ -245,3 +245,35 @@ TEST_F(FHttpModuleTest, RequestWhoseVerbOrHeaderWouldBreakItsLinesIsRefusedAtIts
 	ASSERT_EQ(Heads.size(), 1u);
 	EXPECT_EQ(Heads[0].substr(0, Heads[0].find("\r\n")), "GET /sound HTTP/1.1");
 }
+
+TEST_F(FHttpModuleTest, HugeTimeoutAndRetryDelayMeanWaitingRatherThanFailingAtOnce)
+{
+	FHttpModule Module;
+	Module.StartupModule();
+	FHttpSettings Settings;
+	Settings.TimeoutSeconds = 1e30f;
+	Settings.MaxRetries = 1;
+	Settings.RetryDelaySeconds = 1e30f;
+	Module.SetSettings(Settings);
+
+	const std::shared_ptr<FOutcome> Answered = std::make_shared<FOutcome>();
+	MakeGet(Module, Server->Url("/hold"), Answered)->ProcessRequest();
+	ASSERT_TRUE(TickUntil([this] { return NumHeld.load() == 1; }));
+	TickFor(0.1);
+	Release.Open();
+	ASSERT_TRUE(TickUntil([&Answered] { return Answered->NumCompletions > 0; }));
+	EXPECT_TRUE(Answered->bSucceeded);
+
+	const std::shared_ptr<FOutcome> Retried = std::make_shared<FOutcome>();
+	const TSharedRef<IHttpRequest> Request = MakeGet(Module, "http://127.0.0.1:" + std::to_string(FindClosedLoopbackPort()) + "/", Retried);
+	float AnnouncedDelay = 0.0f;
+	Request->OnRequestWillRetry().BindLambda([&AnnouncedDelay](FHttpRequestPtr, FHttpResponsePtr, float DelaySeconds) { AnnouncedDelay = DelaySeconds; });
+	Request->ProcessRequest();
+	ASSERT_TRUE(TickUntil([&AnnouncedDelay] { return AnnouncedDelay > 0.0f; }));
+	EXPECT_EQ(AnnouncedDelay, 1e30f);
+	TickFor(0.1);
+	EXPECT_EQ(Retried->NumCompletions, 0) << "the retry waits";
+	Module.ShutdownModule();
+	EXPECT_EQ(Retried->NumCompletions, 1);
+	EXPECT_FALSE(Retried->bSucceeded);
+}

@@ -81,7 +81,9 @@ FCurlTransfer::FCurlTransfer(const TSharedRef<FCurlHttpRequest>& InRequest, cons
 	curl_easy_setopt(Easy, CURLOPT_NOSIGNAL, 1L);
 	if (Settings.TimeoutSeconds > 0.0f)
 	{
-		curl_easy_setopt(Easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(Settings.TimeoutSeconds * 1000.0f)));
+		// Past about thirty years a limit is no limit; the bound keeps the conversion to libcurl's long defined.
+		const double Milliseconds = std::clamp(static_cast<double>(Settings.TimeoutSeconds) * 1000.0, 1.0, 1e12);
+		curl_easy_setopt(Easy, CURLOPT_TIMEOUT_MS, static_cast<long>(Milliseconds));
 	}
 
 	for (const TPair<FString, FString>& Header : InRequest->GetHeaders())
