@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -23,6 +24,7 @@ struct FOutcome
 	int32 NumCompletions = 0;
 	bool bSucceeded = false;
 	FHttpResponsePtr Response;
+	std::thread::id CompletionThread;
 };
 
 /** A GET of URL made by Module whose completion lands in Outcome. */
@@ -33,6 +35,7 @@ TSharedRef<IHttpRequest> MakeGet(FHttpModule& Module, const std::string& URL, co
 	Request->SetURL(ToFString(URL));
 	Request->OnProcessRequestComplete().BindLambda([Outcome](FHttpRequestPtr, FHttpResponsePtr Response, bool bSucceeded) {
 		++Outcome->NumCompletions;
+		Outcome->CompletionThread = std::this_thread::get_id();
 		Outcome->bSucceeded = bSucceeded;
 		Outcome->Response = Response;
 	});
@@ -68,14 +71,16 @@ protected:
 		Server.reset();
 	}
 
-	/** Runs a GET of URL through the engine's module until it completed. */
+	/** Runs a GET of URL through the engine's module until it completed, once, from the engine loop's tick. */
 	std::shared_ptr<FOutcome> Get(const std::string& URL)
 	{
 		const std::shared_ptr<FOutcome> Outcome = std::make_shared<FOutcome>();
-		MakeGet(GetHttpModule(), URL, Outcome)->ProcessRequest();
+		EXPECT_TRUE(MakeGet(GetHttpModule(), URL, Outcome)->ProcessRequest());
+		EXPECT_EQ(Outcome->NumCompletions, 0) << "a started request completes later, never inside ProcessRequest";
 		EXPECT_TRUE(TickUntil([&Outcome] { return Outcome->NumCompletions > 0; }));
 		TickFor(0.1);
 		EXPECT_EQ(Outcome->NumCompletions, 1);
+		EXPECT_EQ(Outcome->CompletionThread, std::this_thread::get_id()) << "completions arrive on the game thread";
 		return Outcome;
 	}
 
