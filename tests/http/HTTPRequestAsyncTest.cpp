@@ -151,21 +151,29 @@ TEST_F(FHTTPRequestAsyncTest, RequestRefusedAtItsStartCompletesInsideActivate)
 	EXPECT_FALSE(GameInstance->IsReferencedObjectRegistered(Node));
 }
 
-TEST_F(FHTTPRequestAsyncTest, ContentTypeIsSentEvenWhenEmpty)
+TEST_F(FHTTPRequestAsyncTest, ContentTypeIsSentEvenWhenEmptyOrBlank)
 {
 	FRecordingServer Recorder;
 	const struct
 	{
+		const TCHAR* Verb;
 		const TCHAR* ContentType;
 		const char* HeaderLine;
-	} Cases[] = {{TEXT("application/json"), "\r\nContent-Type: application/json\r\n"}, {TEXT(""), "\r\nContent-Type:\r\n"}};
+	} Cases[] = {
+		{TEXT("GET"), TEXT("application/json"), "\r\nContent-Type: application/json\r\n"},
+		{TEXT("GET"), TEXT(""), "\r\nContent-Type:\r\n"},
+		{TEXT("GET"), TEXT(" \t"), "\r\nContent-Type:\r\n"},
+		{TEXT("POST"), TEXT(""), "\r\nContent-Type:\r\n"},
+	};
 	for (const auto& Case : Cases)
 	{
-		SCOPED_TRACE(Case.HeaderLine);
+		SCOPED_TRACE(StringToUTF8(Case.Verb) + Case.HeaderLine);
 		Listener->Responses.Empty();
-		RunOnce(MakeNode(GWorld, Recorder.Url("/content-type"), Case.ContentType));
+		RunOnce(MakeNode(GWorld, Recorder.Url("/content-type"), Case.ContentType, Case.Verb));
 		ASSERT_FALSE(Recorder.Heads().empty());
-		EXPECT_NE(Recorder.Heads().back().find(Case.HeaderLine), std::string::npos) << Recorder.Heads().back();
+		const std::string Head = Recorder.Heads().back();
+		EXPECT_NE(Head.find(Case.HeaderLine), std::string::npos) << Head;
+		EXPECT_EQ(Head.find("Content-Type"), Head.rfind("Content-Type")) << "one Content-Type header: " << Head;
 	}
 }
 
@@ -220,13 +228,23 @@ TEST_F(FHTTPRequestAsyncTest, RegistrationLastsWhileARequestIsInFlight)
 	EXPECT_FALSE(GameInstance->IsReferencedObjectRegistered(Node));
 }
 
-TEST_F(FHTTPRequestAsyncTest, NullWorldContextLeavesTheNodeUnregisteredAndSendsTheRequest)
+TEST_F(FHTTPRequestAsyncTest, ContextWithoutAWorldLeavesTheNodeUnregisteredAndSendsTheRequest)
 {
-	UHTTPRequestAsync* const Node = MakeNode(nullptr, Server->Url("/hello"));
-	EXPECT_FALSE(GameInstance->IsReferencedObjectRegistered(Node));
-	RunOnce(Node);
-	ASSERT_EQ(Listener->Responses.Num(), 1);
-	EXPECT_TRUE(Listener->Successes[0]);
+	// An object of its own in the transient package has no world: there is no fallback to the engine's current one.
+	const TStrongObjectPtr<UHttpTestListener> WorldlessObject(NewObject<UHttpTestListener>());
+	ASSERT_EQ(WorldlessObject->GetWorld(), nullptr);
+	const UObject* const Contexts[] = {nullptr, WorldlessObject.Get()};
+	for (const UObject* Context : Contexts)
+	{
+		SCOPED_TRACE(Context ? "an object without a world" : "a null object");
+		Listener->Responses.Empty();
+		Listener->Successes.Empty();
+		UHTTPRequestAsync* const Node = MakeNode(Context, Server->Url("/hello"));
+		EXPECT_FALSE(GameInstance->IsReferencedObjectRegistered(Node));
+		RunOnce(Node);
+		ASSERT_EQ(Listener->Responses.Num(), 1);
+		EXPECT_TRUE(Listener->Successes[0]);
+	}
 }
 
 TEST_F(FHTTPRequestAsyncTest, RetryIsAnnouncedOnScreenBeforeTheOneFinalCompletion)
@@ -245,7 +263,9 @@ TEST_F(FHTTPRequestAsyncTest, RetryIsAnnouncedOnScreenBeforeTheOneFinalCompletio
 	EXPECT_TRUE(Notice.Text.Equals(TEXT("2.0"), ESearchCase::CaseSensitive)) << StringToUTF8(Notice.Text);
 	EXPECT_EQ(Notice.Key, 0);
 	EXPECT_EQ(Notice.TimeToDisplay, 10.0f);
-	EXPECT_EQ(Notice.Color, FColor::Black);
+	EXPECT_EQ(Notice.Color, FColor(0, 0, 0, 255));
+	EXPECT_TRUE(Notice.bNewerOnTop);
+	EXPECT_EQ(Notice.TextScale, FVector2D(1.0, 1.0));
 
 	ASSERT_TRUE(TickUntil([this] { return Listener->Responses.Num() > 0; }));
 	TickFor(0.2);

@@ -229,9 +229,10 @@ void FCurlHttpManager::FinishTransfer(FCurlTransfer* Finished, int Result)
 	if (Transfer->RetriesLeft > 0)
 	{
 		--Transfer->RetriesLeft;
+		// Past about thirty years a wait is for ever; the bound keeps the clock's arithmetic from overflowing.
 		Transfer->RetryAt = std::chrono::steady_clock::now() +
 		                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-		                        std::chrono::duration<float>(Transfer->RetryDelaySeconds));
+		                        std::chrono::duration<double>(std::min(static_cast<double>(Transfer->RetryDelaySeconds), 1e9)));
 		FEvent Announcement;
 		Announcement.Request = Transfer->Request;
 		Announcement.RetryDelaySeconds = Transfer->RetryDelaySeconds;
@@ -249,7 +250,7 @@ int FCurlHttpManager::PollTimeoutMs() const
 	for (const std::unique_ptr<FCurlTransfer>& Transfer : Waiting)
 	{
 		const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Transfer->RetryAt - Now).count();
-		TimeoutMs = std::clamp(static_cast<int>(Left) + 1, 0, TimeoutMs);
+		TimeoutMs = static_cast<int>(std::clamp<int64>(Left + 1, 0, TimeoutMs));
 	}
 	return TimeoutMs;
 }

@@ -3,6 +3,72 @@
 #include "CurlHttpManager.h"
 #include "CurlHttpResponse.h"
 
+#include <string_view>
+
+namespace
+{
+/** HTTP's token characters: what a method or a header name may consist of. */
+bool IsTokenCharacter(TCHAR Character)
+{
+	if ((Character >= u'a' && Character <= u'z') || (Character >= u'A' && Character <= u'Z') || (Character >= u'0' && Character <= u'9'))
+	{
+		return true;
+	}
+	for (const TCHAR Symbol : std::u16string_view(u"!#$%&'*+-.^_`|~"))
+	{
+		if (Symbol == Character)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool IsToken(const FString& Text)
+{
+	for (int32 Index = 0; Index < Text.Len(); ++Index)
+	{
+		if (!IsTokenCharacter(Text[Index]))
+		{
+			return false;
+		}
+	}
+	return !Text.IsEmpty();
+}
+
+bool HasLineBreakOrNul(const FString& Text)
+{
+	for (int32 Index = 0; Index < Text.Len(); ++Index)
+	{
+		if (Text[Index] == u'\r' || Text[Index] == u'\n' || Text[Index] == 0)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+/**
+ * libcurl writes the method and the headers into the request as they are: a line break in one of them would add
+ * lines of the caller's choosing (further headers, a second request) to what the server receives.
+ */
+bool CanBeSentAsIs(const FString& Verb, const FHttpHeaderList& Headers)
+{
+	if (!Verb.IsEmpty() && !IsToken(Verb))
+	{
+		return false;
+	}
+	for (const TPair<FString, FString>& Header : Headers)
+	{
+		if (!IsToken(Header.Key) || HasLineBreakOrNul(Header.Value))
+		{
+			return false;
+		}
+	}
+	return true;
+}
+} // namespace
+
 FCurlHttpRequest::FCurlHttpRequest(const TWeakPtr<FCurlHttpManager>& InManager)
 	: Manager(InManager)
 {
@@ -62,7 +128,7 @@ bool FCurlHttpRequest::ProcessRequest()
 	Status = EHttpRequestStatus::Processing;
 	Response.Reset();
 	const TSharedPtr<FCurlHttpManager> PinnedManager = Manager.Pin();
-	if (URL.IsEmpty() || !PinnedManager.IsValid() || !PinnedManager->StartRequest(AsShared()))
+	if (URL.IsEmpty() || !CanBeSentAsIs(Verb, Headers) || !PinnedManager.IsValid() || !PinnedManager->StartRequest(AsShared()))
 	{
 		FinishRequest(nullptr, false);
 		return false;

@@ -81,14 +81,17 @@ FCurlTransfer::FCurlTransfer(const TSharedRef<FCurlHttpRequest>& InRequest, cons
 	curl_easy_setopt(Easy, CURLOPT_NOSIGNAL, 1L);
 	if (Settings.TimeoutSeconds > 0.0f)
 	{
-		curl_easy_setopt(Easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(Settings.TimeoutSeconds * 1000.0f)));
+		// Past about thirty years a limit is no limit; the bound keeps the conversion to libcurl's long defined.
+		const double Milliseconds = std::clamp(static_cast<double>(Settings.TimeoutSeconds) * 1000.0, 1.0, 1e12);
+		curl_easy_setopt(Easy, CURLOPT_TIMEOUT_MS, static_cast<long>(Milliseconds));
 	}
 
 	for (const TPair<FString, FString>& Header : InRequest->GetHeaders())
 	{
-		// libcurl drops "Name:" (that form removes a header); "Name;" sends the header with an empty value.
-		const std::string Line = Header.Value.IsEmpty() ? StringToUTF8(Header.Key) + ";"
-		                                                : StringToUTF8(Header.Key) + ": " + StringToUTF8(Header.Value);
+		// libcurl drops "Name:" and "Name:" followed only by blanks (those forms remove a header); "Name;" sends the
+		// header with an empty value, which is what a blank value reads as once HTTP strips the white space around it.
+		const std::string Value = StringToUTF8(Header.Value);
+		const std::string Line = Trim(Value).empty() ? StringToUTF8(Header.Key) + ";" : StringToUTF8(Header.Key) + ": " + Value;
 		HeaderList = curl_slist_append(HeaderList, Line.c_str());
 	}
 	if (!Verb.empty() && Verb != "GET" && Verb != "HEAD" && !InRequest->GetHeaders().ContainsByPredicate(HeaderNamed(TEXT("Content-Type"))))

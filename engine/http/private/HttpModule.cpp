@@ -3,6 +3,8 @@
 #include "CurlHttpManager.h"
 #include "CurlHttpRequest.h"
 #include "Misc/CommandLine.h"
+#include "Misc/ConfigFile.h"
+#include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 
 namespace
@@ -29,7 +31,9 @@ FHttpModule::~FHttpModule() = default;
 
 void FHttpModule::StartupModule()
 {
-	SetSettings(FHttpSettings::FromCommandLine(FCommandLine::Get()));
+	FConfigFile EngineIni;
+	EngineIni.Read(FPaths::ProjectConfigDir() + TEXT("DefaultEngine.ini"));
+	SetSettings(FHttpSettings::Read(EngineIni, FCommandLine::Get()));
 }
 
 void FHttpModule::ShutdownModule()

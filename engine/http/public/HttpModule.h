@@ -19,7 +19,10 @@ public:
 	FHttpModule();
 	~FHttpModule() override;
 
-	/** Reads the settings from the engine's command line. */
+	/**
+	 * Reads the settings once: the [HTTP] section of the project's engine ini (ProjectConfigDir()/DefaultEngine.ini),
+	 * the engine's command line overriding it. A missing file or section keeps the defaults.
+	 */
 	void StartupModule() override;
 
 	/** Ends every running request (each completes as failed) and stops the transfer thread. */

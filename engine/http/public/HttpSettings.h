@@ -2,6 +2,8 @@
 
 #include "CoreTypes.h"
 
+class FConfigFile;
+
 /** How the HTTP module treats every request. */
 struct FHttpSettings
 {
@@ -15,8 +17,10 @@ struct FHttpSettings
 	float RetryDelaySeconds = 2.0f;
 
 	/**
-	 * The defaults, overridden by the command line's -HttpTimeout=<seconds>, -HttpMaxRetries=<count> and
-	 * -HttpRetryDelay=<seconds>. Values out of range keep their default.
+	 * The defaults, then the [HTTP] section of EngineIni (HttpTimeout=<seconds>, HttpMaxRetries=<count>,
+	 * HttpRetryDelay=<seconds>), then the command line's switches of the same names (-HttpTimeout=<seconds> and so
+	 * on), which win over the ini. A value out of range (a time-out of 0 or less, a negative count or delay) keeps
+	 * what stood before it.
 	 */
-	static FHttpSettings FromCommandLine(const TCHAR* CommandLine);
+	static FHttpSettings Read(const FConfigFile& EngineIni, const TCHAR* CommandLine);
 };

@@ -32,7 +32,7 @@ public:
 	/** An http:// or https:// URL; any other scheme fails like an unreachable host. */
 	virtual void SetURL(const FString& URL) = 0;
 
-	/** Sets a header, replacing an earlier value of the same name; an empty value is sent as an empty header. */
+	/** Sets a header, replacing an earlier value of the same name; an empty or blank value is sent as an empty header. */
 	virtual void SetHeader(const FString& Name, const FString& Value) = 0;
 
 	virtual FString GetVerb() const = 0;
@@ -48,9 +48,10 @@ public:
 	virtual FHttpRequestWillRetryDelegate& OnRequestWillRetry() = 0;
 
 	/**
-	 * Starts the transfer. False when the request cannot start (no URL, the module is shut down): its completion,
-	 * as failed, has then already been delivered inside this call. False, without a further completion, when the
-	 * request is already being processed.
+	 * Starts the transfer. False when the request cannot start (no URL, a verb that is not one word of HTTP's token
+	 * characters, a header name that is not one either or a header value with a line break, the module is shut
+	 * down): its completion, as failed, has then already been delivered inside this call. False, without a further
+	 * completion, when the request is already being processed.
 	 */
 	virtual bool ProcessRequest() = 0;
 
