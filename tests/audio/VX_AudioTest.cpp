@@ -151,6 +151,19 @@ TEST_F(FAmplitudeTest, WindowsAreLimitedToTheSamplesPresent)
 	}
 }
 
+TEST_F(FAmplitudeTest, WindowEndBelowTheLastFrameOfALongWaveExcludesThatFrame)
+{
+	// 2^24 + 1 frames: the frame count has no single-precision value of its own (it reads as 2^24), so the end of a
+	// one-second window at 2^24 Hz, frame 2^24, must not be taken for the end of the samples.
+	constexpr uint32 Frames = (1u << 24) + 1;
+	std::vector<uint8> Samples(static_cast<size_t>(Frames) * 2, 0);
+	Samples[Samples.size() - 2] = 0xFF;
+	Samples[Samples.size() - 1] = 0x7F;
+	USoundWave* const Wave = MakeWave(WaveImage(FWaveFormat{1, 1, 1u << 24, 16}, Samples), 1);
+	EXPECT_EQ(Amplitudes(Wave, 1, 0.0f, 1.0f, 1), (std::vector<float>{0.0f}));
+	EXPECT_EQ(Amplitudes(Wave, 1, 1.0f, 1.0f, 1), (std::vector<float>{32767.0f}));
+}
+
 TEST_F(FAmplitudeTest, EmptyResults)
 {
 	USoundWave* const Mono = MakeWave(std::vector<int16>{1, 2, 3}, 1);

@@ -356,6 +356,8 @@ const std::vector<FSignatureRow>& SignatureRows()
 	static const std::vector<FSignatureRow> Rows = {
 		{TEXT("CreateProcWaitFailedOutputPin__DelegateSignature"), {}},
 		{TEXT("CreateProcWaitOutputPin__DelegateSignature"), {{"success", "bool", In}}},
+		{TEXT("LoadWaveAsyncFailedOutputPin__DelegateSignature"), {}},
+		{TEXT("LoadWaveAsyncOutputPin__DelegateSignature"), {{"SoundWave", "USoundWave*", In}}},
 	};
 	return Rows;
 }
@@ -372,6 +374,9 @@ const std::vector<FDelegatePropertyRow>& DelegatePropertyRows()
 		{&UCreateProcWait::StaticClass,
 		 {{"ProcessCompleted", TEXT("CreateProcWaitOutputPin__DelegateSignature")},
 		  {"ProcessLaunchFailed", TEXT("CreateProcWaitFailedOutputPin__DelegateSignature")}}},
+		{&ULoadSoundWaveAsync::StaticClass,
+		 {{"SoundWaveLoaded", TEXT("LoadWaveAsyncOutputPin__DelegateSignature")},
+		  {"LoadFailed", TEXT("LoadWaveAsyncFailedOutputPin__DelegateSignature")}}},
 	};
 	return Rows;
 }

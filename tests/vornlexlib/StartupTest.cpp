@@ -5,6 +5,7 @@
 #include "UObject/CompiledInRegistry.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "VX_Audio.h"
 #include "VX_Blueprints.h"
 #include "VX_IO.h"
 #include "VX_Math.h"
@@ -81,6 +82,7 @@ TEST(StartupTest, PackagesHoldTheirClassesWithDefaultObjects)
 		{UVX_VR::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_VR")},
 		{UVX_Blueprints::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_Blueprints")},
 		{UVX_IO::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_IO")},
+		{UVX_Audio::StaticClass(), TEXT("/Script/VornlexLib"), TEXT("VX_Audio")},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -26,7 +26,10 @@ uint32 ClampedFrame(const float Frames, const uint32 FrameCount)
 	{
 		return 0;
 	}
-	if (Frames >= static_cast<float>(FrameCount))
+	// Limited as an integer: past 2^24 the frame count may round down as a float, and a position equal to that
+	// rounded value would then take in frames beyond it. 2^32 bounds only the conversion.
+	constexpr float BeyondAnyFrame = 4294967296.0f;
+	if (Frames >= BeyondAnyFrame)
 	{
 		return FrameCount;
 	}
