@@ -152,6 +152,10 @@ TEST_F(FLoadSoundWaveTest, HeaderVariantsLoadWithTheirValues)
 		const size_t Start = DataPayloadOffset(Row.File);
 		EXPECT_EQ(std::vector<uint8>(Wave->RawPCMData, Wave->RawPCMData + Whole),
 				  std::vector<uint8>(Row.File.begin() + Start, Row.File.begin() + Start + Whole));
+		if (Whole < static_cast<size_t>(Row.PcmSize))
+		{
+			EXPECT_EQ(Wave->RawPCMData[Whole], 0) << "the byte after the whole samples is zero, not file data";
+		}
 	}
 }
 

@@ -37,10 +37,16 @@ void FillSoundWave(USoundWave& Wave, const TArray<uint8>& Bytes, const FWaveModI
 	Wave.NumChannels = Info.Channels;
 	Wave.SoundGroup = SOUNDGROUP_Default;
 
-	// Whole 16-bit samples only: the last byte of an odd-sized buffer is left as allocated.
+	// Whole 16-bit samples only: the last byte of an odd-sized buffer is not sample data and is set to zero, so no
+	// reader ever sees uninitialised memory.
 	Wave.RawPCMDataSize = static_cast<int32>(Info.SampleDataSize);
 	Wave.RawPCMData = static_cast<uint8*>(FMemory::Malloc(Info.SampleDataSize));
-	FMemory::Memcpy(Wave.RawPCMData, Info.SampleDataStart, Info.SampleDataSize & ~1u);
+	const uint32 WholeSampleBytes = Info.SampleDataSize & ~1u;
+	FMemory::Memcpy(Wave.RawPCMData, Info.SampleDataStart, WholeSampleBytes);
+	if (WholeSampleBytes < Info.SampleDataSize)
+	{
+		Wave.RawPCMData[WholeSampleBytes] = 0;
+	}
 }
 } // namespace
 
