@@ -27,11 +27,13 @@ public:
 	UFUNCTION(BlueprintCallable)
 	virtual void Activate();
 
-	/** Registers with the game instance of WorldContextObject's world; without a world or game instance, nothing happens. */
-	virtual void RegisterWithGameInstance(const UObject* WorldContextObject);
+	// The game-instance registration stands before the world-context one: the virtual slots follow this order.
 
 	/** Registers with GameInstance so the node survives collections until SetReadyToDestroy. */
 	virtual void RegisterWithGameInstance(UGameInstance* GameInstance);
+
+	/** Registers with the game instance of WorldContextObject's world; without a world or game instance, nothing happens. */
+	virtual void RegisterWithGameInstance(const UObject* WorldContextObject);
 
 	/** Ends the registration; the node may be collected afterwards. */
 	virtual void SetReadyToDestroy();
