@@ -84,6 +84,14 @@ TEST_F(FBlueprintAsyncActionBaseTest, WorldContextFindsTheWorldsGameInstance)
 	}
 }
 
+TEST_F(FBlueprintAsyncActionBaseTest, ReadyToDestroyDropsTheStrongReferenceOnAGraphFrame)
+{
+	UBlueprintAsyncActionBase* const Action = NewObject<UBlueprintAsyncActionBase>();
+	ASSERT_TRUE(Action->HasAnyFlags(RF_StrongRefOnFrame));
+	Action->SetReadyToDestroy();
+	EXPECT_FALSE(Action->HasAnyFlags(RF_StrongRefOnFrame));
+}
+
 #if defined(__GXX_ABI_VERSION)
 namespace
 {

@@ -35,7 +35,10 @@ public:
 	/** Registers with the game instance of WorldContextObject's world; without a world or game instance, nothing happens. */
 	virtual void RegisterWithGameInstance(const UObject* WorldContextObject);
 
-	/** Ends the registration; the node may be collected afterwards. */
+	/**
+	 * Ends the registration and clears RF_StrongRefOnFrame, the constructor's mark for a strong reference from a graph's
+	 * frame; the node may be collected once nothing else refers to it.
+	 */
 	virtual void SetReadyToDestroy();
 
 protected:
