@@ -138,8 +138,12 @@ TEST_F(FCreateProcWaitTest, FlagsAndValuesReachThePlatformUnchanged)
     {
         bool bDetached, bHidden, bReallyHidden;
         int32 Priority;
+        const TCHAR* WorkingDir;
     };
-    const FCase Cases[] = {{true, false, false, -2}, {false, true, true, 1}, {false, false, false, -100}};
+    const FCase Cases[] = {{true, false, false, -2, TEXT("/")},
+                           {false, true, false, 1, TEXT("")},
+                           {false, false, true, -100, TEXT("/")},
+                           {false, true, true, 0, TEXT("")}};
     for (size_t Index = 0; Index < UE_ARRAY_COUNT(Cases); ++Index)
     {
         const FCase& Case = Cases[Index];
@@ -151,12 +155,12 @@ TEST_F(FCreateProcWaitTest, FlagsAndValuesReachThePlatformUnchanged)
         Parms.LaunchHidden = Case.bHidden;
         Parms.LaunchReallyHidden = Case.bReallyHidden;
         Parms.Priority = Case.Priority;
-        Parms.OptionalWorkingDir = TEXT("/");
+        Parms.OptionalWorkingDir = Case.WorkingDir;
         MakeNode(Parms)->Activate();
         RunUntilAPinFired(ListenerOf(Index));
 
         ExpectLastProcessCreation({FString(TEXT("/bin/true")), FString(), Case.bDetached, Case.bHidden,
-                                   Case.bReallyHidden, Case.Priority, FString(TEXT("/"))});
+                                   Case.bReallyHidden, Case.Priority, FString(Case.WorkingDir)});
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
+
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
@@ -80,3 +83,38 @@ TEST_F(FBlueprintAsyncActionBaseTest, WorldContextFindsTheWorldsGameInstance)
 		EXPECT_FALSE(GameInstance->IsReferencedObjectRegistered(Action));
 	}
 }
+
+TEST_F(FBlueprintAsyncActionBaseTest, ReadyToDestroyDropsTheStrongReferenceOnAGraphFrame)
+{
+	UBlueprintAsyncActionBase* const Action = NewObject<UBlueprintAsyncActionBase>();
+	ASSERT_TRUE(Action->HasAnyFlags(RF_StrongRefOnFrame));
+	Action->SetReadyToDestroy();
+	EXPECT_FALSE(Action->HasAnyFlags(RF_StrongRefOnFrame));
+}
+
+#if defined(__GXX_ABI_VERSION)
+namespace
+{
+/** The byte offset into the vtable that a pointer to a virtual member function holds (Itanium C++ ABI). */
+template<typename TMethod>
+ptrdiff_t VTableOffsetOf(TMethod Method)
+{
+	static_assert(sizeof(TMethod) == 2 * sizeof(ptrdiff_t));
+	ptrdiff_t Words[2];
+	std::memcpy(Words, &Method, sizeof(Words));
+	EXPECT_EQ(Words[0] & 1, 1) << "not a virtual function";
+	return Words[0] - 1;
+}
+} // namespace
+
+TEST(BlueprintAsyncActionBaseLayoutTest, VirtualsFollowActivateInSlotOrder)
+{
+	using FBase = UBlueprintAsyncActionBase;
+	const ptrdiff_t Activate = VTableOffsetOf(&FBase::Activate);
+	const ptrdiff_t Slot = static_cast<ptrdiff_t>(sizeof(void*));
+	EXPECT_EQ(VTableOffsetOf(static_cast<void (FBase::*)(UGameInstance*)>(&FBase::RegisterWithGameInstance)), Activate + Slot);
+	EXPECT_EQ(VTableOffsetOf(static_cast<void (FBase::*)(const UObject*)>(&FBase::RegisterWithGameInstance)),
+			  Activate + 2 * Slot);
+	EXPECT_EQ(VTableOffsetOf(&FBase::SetReadyToDestroy), Activate + 3 * Slot);
+}
+#endif

@@ -44,6 +44,7 @@ void UBlueprintAsyncActionBase::RegisterWithGameInstance(UGameInstance* GameInst
 
 void UBlueprintAsyncActionBase::SetReadyToDestroy()
 {
+	ClearFlags(RF_StrongRefOnFrame);
 	if (UGameInstance* const GameInstance = RegisteredWithGameInstance.Get())
 	{
 		GameInstance->UnregisterReferencedObject(this);

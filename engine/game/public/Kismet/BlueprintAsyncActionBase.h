@@ -27,13 +27,18 @@ public:
 	UFUNCTION(BlueprintCallable)
 	virtual void Activate();
 
-	/** Registers with the game instance of WorldContextObject's world; without a world or game instance, nothing happens. */
-	virtual void RegisterWithGameInstance(const UObject* WorldContextObject);
+	// The game-instance registration stands before the world-context one: the virtual slots follow this order.
 
 	/** Registers with GameInstance so the node survives collections until SetReadyToDestroy. */
 	virtual void RegisterWithGameInstance(UGameInstance* GameInstance);
 
-	/** Ends the registration; the node may be collected afterwards. */
+	/** Registers with the game instance of WorldContextObject's world; without a world or game instance, nothing happens. */
+	virtual void RegisterWithGameInstance(const UObject* WorldContextObject);
+
+	/**
+	 * Ends the registration and clears RF_StrongRefOnFrame, the constructor's mark for a strong reference from a graph's
+	 * frame; the node may be collected once nothing else refers to it.
+	 */
 	virtual void SetReadyToDestroy();
 
 protected:
