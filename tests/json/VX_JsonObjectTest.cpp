@@ -162,6 +162,23 @@ TEST_F(VX_JsonObjectTest, SetJsonObjectReplacesTheObjectItStoodFor)
 	EXPECT_EQ(TextOf(Member(Object, "b")), "true");
 }
 
+TEST_F(VX_JsonObjectTest, MemberEntryWithoutAValueIsNotFound)
+{
+	// Objects built in code can hold an entry with a null pointer; only JSON null counts as a value.
+	const TSharedPtr<FJsonObject> Built = MakeShared<FJsonObject>();
+	Built->Values.Add(TEXT("empty"), nullptr);
+	Built->Values.Add(TEXT("null"), FJsonValue::MakeNull());
+	UVX_JsonObject* const Object = Keep(NewObject<UVX_JsonObject>(GetTransientPackage()));
+	Object->SetJsonObject(Built);
+
+	EXPECT_FALSE(Object->HasValue(TEXT("empty")));
+	UVX_JsonValue* const Earlier = Keep(NewObject<UVX_JsonValue>(GetTransientPackage()));
+	UVX_JsonValue* Value = Earlier;
+	EXPECT_FALSE(Object->GetValue(TEXT("empty"), Value));
+	EXPECT_EQ(Value, Earlier);
+	EXPECT_TRUE(Object->HasValue(TEXT("null")));
+}
+
 TEST_F(VX_JsonObjectTest, WrapperClassesAreNativeClassesOfTheModuleWithoutReflectedProperties)
 {
 	for (UClass* const Class : {UVX_JsonObject::StaticClass(), UVX_JsonValue::StaticClass()})
