@@ -4,7 +4,6 @@
 //   d/c  GetAmplitudeSW over 10 min of 48 kHz stereo vs  a plain read of the same samples     (target <= 2)
 //   f/e  GetSoundWavesFromCue per node, 100k nodes   vs  per node, 10k nodes                  (target <= 1.5)
 #include "BenchSetup.h"
-#include "MedianRatioReporter.h"
 #include "Sound/SoundCue.h"
 #include "Sound/SoundNode.h"
 #include "Sound/SoundNodeWavePlayer.h"
@@ -209,7 +208,7 @@ VX_AUDIO_BENCHMARK(BM_E_CueWalk)->Arg(SmallCueNodes)->Arg(LargeCueNodes);
 int main(int ArgC, char** ArgV)
 {
 	// Blocks up to 512 MB from the heap: the 100 MB buffers of every iteration reuse the same pages.
-	if (!BenchSetup::Initialize(ArgC, ArgV, 512 * 1024 * 1024))
+	if (!BenchSetup::Initialize(ArgC, ArgV, {.MmapThreshold = 512 * 1024 * 1024}))
 	{
 		return 1;
 	}
@@ -233,7 +232,7 @@ int main(int ArgC, char** ArgV)
 		AnalysedSampleBytes = static_cast<uint32>(Image.size() - 44);
 	}
 
-	FMedianRatioReporter Reporter;
+	FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 	::unlink(WavePath.c_str());
 

@@ -6,7 +6,6 @@
 //   e/c   the UTF-16 to UTF-8 conversion inside d  vs  library Parse         (information)
 #include "BenchSetup.h"
 #include "LaunchEngineLoop.h"
-#include "MedianRatioReporter.h"
 #include "UObject/GarbageCollection.h"
 #include "VX_XMLDocument.h"
 #include "VX_XMLElement.h"
@@ -209,7 +208,7 @@ VX_XML_BENCHMARK(BM_E_TextConversion);
 int main(int ArgC, char** ArgV)
 {
 	bool bFiltered = false;
-	if (!BenchSetup::Initialize(ArgC, ArgV, 32 * 1024 * 1024, &bFiltered))
+	if (!BenchSetup::Initialize(ArgC, ArgV, {.MmapThreshold = 32 * 1024 * 1024}, &bFiltered))
 	{
 		return 1;
 	}
@@ -219,7 +218,7 @@ int main(int ArgC, char** ArgV)
 	DocumentString = StringFromUTF8(DocumentText);
 	std::printf("document: %zu bytes\n", DocumentText.size());
 
-	FMedianRatioReporter Reporter;
+	FRatioReporter Reporter;
 	if (bWritten)
 	{
 		if (bFiltered)

@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
-class FMedianRatioReporter final : public benchmark::ConsoleReporter
+/** Prints as the console reporter does and keeps each benchmark's median time for the ratios. */
+class FRatioReporter final : public benchmark::ConsoleReporter
 {
 public:
 	void ReportRuns(const std::vector<Run>& Reports) override
 	{
 		for (const Run& Report : Reports)
 		{
+			// With repetitions the median stands for the benchmark; otherwise its one run does. Aggregates are
+			// reported after the runs they sum up, so the median is the value that stays.
 			const bool bMedian = Report.run_type == Run::RT_Aggregate && Report.aggregate_name == "median";
 			if (!Report.error_occurred && (bMedian || Report.run_type == Run::RT_Iteration))
 			{
@@ -28,25 +31,40 @@ public:
 		ConsoleReporter::ReportRuns(Reports);
 	}
 
-	/** Nanoseconds of a benchmark (name and arguments as reported, "BM_Walk/1000"), or a negative value. */
+	/** Nanoseconds per iteration of a benchmark (name and arguments as reported, "BM_Walk/1000"); 0 when it did not run. */
 	double Time(const std::string& Name) const
 	{
 		const auto Found = Nanoseconds.find(Name);
-		return Found == Nanoseconds.end() ? -1.0 : Found->second;
+		return Found == Nanoseconds.end() ? 0.0 : Found->second;
 	}
 
-	/** Prints Label, Numerator's time over Denominator's (each divided by its work Units) and the goal. */
+	/**
+	 * Numerator's time over Denominator's, each first divided by its work Units (say, the items it handled); negative
+	 * when either did not run.
+	 */
+	double Ratio(const std::string& Numerator, const std::string& Denominator, const double NumeratorUnits = 1.0,
+				 const double DenominatorUnits = 1.0) const
+	{
+		const auto Top = Nanoseconds.find(Numerator);
+		const auto Bottom = Nanoseconds.find(Denominator);
+		if (Top == Nanoseconds.end() || Bottom == Nanoseconds.end() || Bottom->second <= 0.0)
+		{
+			return -1.0;
+		}
+		return (Top->second / NumeratorUnits) / (Bottom->second / DenominatorUnits);
+	}
+
+	/** Prints one line "<Label> <Ratio(...)> <Goal>", or "<Label> not measured". */
 	void PrintRatio(const char* Label, const std::string& Numerator, const std::string& Denominator, const char* Goal,
 					const double NumeratorUnits = 1.0, const double DenominatorUnits = 1.0) const
 	{
-		const double Top = Time(Numerator);
-		const double Bottom = Time(Denominator);
-		if (Top < 0.0 || Bottom <= 0.0)
+		const double Value = Ratio(Numerator, Denominator, NumeratorUnits, DenominatorUnits);
+		if (Value < 0.0)
 		{
 			std::printf("%-60s not measured\n", Label);
 			return;
 		}
-		std::printf("%-60s %.3f  %s\n", Label, (Top / NumeratorUnits) / (Bottom / DenominatorUnits), Goal);
+		std::printf("%-60s %.3f  %s\n", Label, Value, Goal);
 	}
 
 private:
