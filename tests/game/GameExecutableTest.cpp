@@ -1,10 +1,10 @@
 #include "GameRun.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -24,30 +24,18 @@ end
 class GameExecutableFolderTest : public testing::Test
 {
 protected:
-	void SetUp() override
-	{
-		std::string Template = (std::filesystem::temp_directory_path() / "vx_game_XXXXXX").string();
-		ASSERT_NE(mkdtemp(Template.data()), nullptr);
-		Dir = Template;
-	}
-	void TearDown() override
-	{
-		std::error_code Ignored;
-		std::filesystem::remove_all(Dir, Ignored);
-	}
-
 	/** Writes Text to the file Name in the folder; returns its path. */
 	std::string Write(const std::string& Name, const std::string& Text) const
 	{
-		const std::string Path = Dir + "/" + Name;
-		std::ofstream(Path, std::ios::binary) << Text;
-		return Path;
+		Folder.Write(Name, Text);
+		return Folder.Native(Name);
 	}
 
 	/** Runs the game in the folder with Arguments (written as for the shell). */
 	FRunResult RunIn(const std::string& Arguments) const { return RunGame(Arguments, Dir); }
 
-	std::string Dir;
+	FTempDirectory Folder;
+	const std::string Dir = Folder.Native();
 };
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "GameRun.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,8 @@ TEST(HttpExampleTest, GameExitEndsRequestsStillRunningOnceAsFailed)
 	ASSERT_EQ(::getsockname(Silent, reinterpret_cast<sockaddr*>(&Address), &Length), 0);
 	const std::string Url = "http://127.0.0.1:" + std::to_string(ntohs(Address.sin_port)) + "/";
 
-	char Folder[] = "/tmp/VxHttpExit-XXXXXX";
-	ASSERT_NE(::mkdtemp(Folder), nullptr);
-	const std::string GraphPath = std::string(Folder) + "/InFlight.graph";
+	const FTempDirectory Folder;
+	const std::string GraphPath = Folder.Native("InFlight.graph");
 	std::ofstream(GraphPath) << "var Node: HTTPRequestAsync\n\n"
 	                            "event Main\n"
 	                            "    Node = HTTPRequestAsync.HTTPRequestAsync(self, \"" << Url << "\", \"text/plain\", \"GET\")\n"
@@ -50,8 +50,6 @@ TEST(HttpExampleTest, GameExitEndsRequestsStillRunningOnceAsFailed)
 	                            "    print \"completed\", Success\n"
 	                            "end\n";
 	const auto [ExitCode, Output] = RunGame(Quoted(GraphPath));
-	::unlink(GraphPath.c_str());
-	::rmdir(Folder);
 	::close(Silent);
 
 	EXPECT_EQ(ExitCode, 0) << Output;
