@@ -236,19 +236,19 @@ int main(int ArgC, char** ArgV)
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 	::unlink(WavePath.c_str());
 
-	std::printf("\nratios of medians (same run):\n");
-	Reporter.PrintRatio("b/a  LoadSoundWaveFromWaveFile vs read + two copies", "BM_B_LoadSoundWave",
-						"BM_A_ReadAndCopyTwice", "(target <= 1.2)");
-	Reporter.PrintRatio("d/c  GetAmplitudeSW (all channels) vs plain read", "BM_D_GetAmplitudeSW/0",
-						"BM_C_PlainSampleRead", "(target <= 2)");
-	Reporter.PrintRatio("d1/c GetAmplitudeSW (one channel) vs plain read", "BM_D_GetAmplitudeSW/1",
-						"BM_C_PlainSampleRead", "(target <= 2)");
-	Reporter.PrintRatio("f/e  cue walk per node, 100k vs 10k nodes", "BM_E_CueWalk/100000", "BM_E_CueWalk/10000",
-						"(target <= 1.5)", LargeCueNodes, SmallCueNodes);
+	Reporter.PrintRatios({
+		{"b/a  LoadSoundWaveFromWaveFile vs read + two copies", "BM_B_LoadSoundWave", "BM_A_ReadAndCopyTwice",
+		 "(target <= 1.2)"},
+		{"d/c  GetAmplitudeSW (all channels) vs plain read", "BM_D_GetAmplitudeSW/0", "BM_C_PlainSampleRead",
+		 "(target <= 2)"},
+		{"d1/c GetAmplitudeSW (one channel) vs plain read", "BM_D_GetAmplitudeSW/1", "BM_C_PlainSampleRead",
+		 "(target <= 2)"},
+		{"f/e  cue walk per node, 100k vs 10k nodes", "BM_E_CueWalk/100000", "BM_E_CueWalk/10000", "(target <= 1.5)",
+		 LargeCueNodes, SmallCueNodes},
+	});
 
 	AnalysedWave.Reset();
 	CollectGarbage();
-	GEngineLoop.Exit();
-	benchmark::Shutdown();
+	BenchSetup::Shutdown();
 	return 0;
 }

@@ -203,14 +203,14 @@ int main(int ArgC, char** ArgV)
 	::unlink(Utf16Path.c_str());
 	::rmdir(Folder.c_str());
 
-	std::printf("\nratios of medians (same run):\n");
-	Reporter.PrintRatio("b/a   GetFileContentsAsString UTF-8 vs plain read", "BM_B_GetFileContentsUtf8",
-						"BM_A_PlainReadUtf8", "(target <= 2)");
-	Reporter.PrintRatio("d/c   GetFileContentsAsString UTF-16 vs plain read", "BM_D_GetFileContentsUtf16",
-						"BM_C_PlainReadUtf16", "(target <= 2)");
-	Reporter.PrintRatio("f/e   SetConfigFileValue per line, 10,000 vs 1,000 lines", "BM_F_SetConfigLarge",
-						"BM_E_SetConfigSmall", "(target <= 1.5)", LargeIniLines, SmallIniLines);
-	GEngineLoop.Exit();
-	benchmark::Shutdown();
+	Reporter.PrintRatios({
+		{"b/a   GetFileContentsAsString UTF-8 vs plain read", "BM_B_GetFileContentsUtf8", "BM_A_PlainReadUtf8",
+		 "(target <= 2)"},
+		{"d/c   GetFileContentsAsString UTF-16 vs plain read", "BM_D_GetFileContentsUtf16", "BM_C_PlainReadUtf16",
+		 "(target <= 2)"},
+		{"f/e   SetConfigFileValue per line, 10,000 vs 1,000 lines", "BM_F_SetConfigLarge", "BM_E_SetConfigSmall",
+		 "(target <= 1.5)", LargeIniLines, SmallIniLines},
+	});
+	BenchSetup::Shutdown();
 	return bWritten ? 0 : 1;
 }

@@ -171,13 +171,11 @@ int main(int ArgC, char** ArgV)
 
 	FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
-	std::printf("\nratios of medians (same run):\n");
-	Reporter.PrintRatio("b/a   node vs curl_multi (1000 GETs, 16 in flight)", "BM_B_ThroughTheNode", "BM_A_CurlMulti",
-	                    "(target <= 1.2)");
+	Reporter.PrintRatios({{"b/a   node vs curl_multi (1000 GETs, 16 in flight)", "BM_B_ThroughTheNode", "BM_A_CurlMulti",
+	                       "(target <= 1.2)"}});
 
 	Server.stop();
 	Listening.join();
-	GEngineLoop.Exit();
-	benchmark::Shutdown();
+	BenchSetup::Shutdown();
 	return 0;
 }

@@ -198,7 +198,6 @@ int main(int ArgC, char** ArgV)
     Register<&GraphEmptyLoop>("GraphEmptyLoop");
     FRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
 
     const auto Time = [&Reporter](const char* Name) { return Reporter.Time(Name); };
     const double Baseline = Time("InlineArithmetic");
@@ -209,6 +208,6 @@ int main(int ArgC, char** ArgV)
         std::printf("ratio (GraphStatement-GraphEmptyLoop)/InlineArithmetic (statement only): %.2f\n",
                     (Time("GraphStatement") - Time("GraphEmptyLoop")) / Baseline);
     }
-    GEngineLoop.Exit();
+    BenchSetup::Shutdown();
     return 0;
 }

@@ -72,6 +72,13 @@ inline bool Initialize(int ArgC, char** ArgV, const FOptions& Options, bool* con
 	return true;
 }
 
+/** Shuts the engine and the benchmark library down, at the end of main. */
+inline void Shutdown()
+{
+	GEngineLoop.Exit();
+	benchmark::Shutdown();
+}
+
 /**
  * The whole main function of a benchmark binary that needs nothing but the engine: boots it as Options say, runs the
  * benchmarks picked by the command line, hands the reporter to PrintRatios (which prints the ratios against the
@@ -86,9 +93,8 @@ int RunEngineBenchmarks(int ArgC, char** ArgV, const FOptions& Options, FPrintRa
 	}
 	FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
-	benchmark::Shutdown();
 	PrintRatios(Reporter);
-	GEngineLoop.Exit();
+	Shutdown();
 	return 0;
 }
 

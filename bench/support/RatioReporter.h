@@ -5,9 +5,21 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
+
+/** One closing line of a benchmark binary: Numerator's time over Denominator's, each per its work Units. */
+struct FRatioLine
+{
+	const char* Label;
+	std::string Numerator;
+	std::string Denominator;
+	const char* Goal;
+	double NumeratorUnits = 1.0;
+	double DenominatorUnits = 1.0;
+};
 
 /** Prints as the console reporter does and keeps each benchmark's median time for the ratios. */
 class FRatioReporter final : public benchmark::ConsoleReporter
@@ -65,6 +77,17 @@ public:
 			return;
 		}
 		std::printf("%-60s %.3f  %s\n", Label, Value, Goal);
+	}
+
+	/** Prints a heading, then PrintRatio of each line. */
+	void PrintRatios(const std::initializer_list<FRatioLine> Lines) const
+	{
+		std::printf("\nratios of medians (same run):\n");
+		for (const FRatioLine& Line : Lines)
+		{
+			PrintRatio(Line.Label, Line.Numerator, Line.Denominator, Line.Goal, Line.NumeratorUnits,
+					   Line.DenominatorUnits);
+		}
 	}
 
 private:

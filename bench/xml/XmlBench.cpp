@@ -235,19 +235,18 @@ int main(int ArgC, char** ArgV)
 		::unlink(DocumentPath.c_str());
 	}
 
-	std::printf("\nratios of medians (same run):\n");
-	Reporter.PrintRatio("b/a   LoadXML vs library load (same walk)", "BM_B_WrapperLoadAndLibraryWalk",
-		"BM_A_LibraryLoadAndWalk", "(target <= 1.15)");
-	Reporter.PrintRatio("b2/a  LoadXML + wrapper walk vs library load + walk", "BM_B2_WrapperLoadAndWrapperWalk",
-		"BM_A_LibraryLoadAndWalk", "(information)");
-	Reporter.PrintRatio("d/c   Parse of FString vs library parse", "BM_D_WrapperParse", "BM_C_LibraryParse",
-		"(target <= 1.15)");
-	Reporter.PrintRatio("e/c   UTF-16 to UTF-8 conversion vs library parse", "BM_E_TextConversion", "BM_C_LibraryParse",
-		"(information: the part of d/c - 1 that is conversion)");
+	Reporter.PrintRatios({
+		{"b/a   LoadXML vs library load (same walk)", "BM_B_WrapperLoadAndLibraryWalk", "BM_A_LibraryLoadAndWalk",
+		 "(target <= 1.15)"},
+		{"b2/a  LoadXML + wrapper walk vs library load + walk", "BM_B2_WrapperLoadAndWrapperWalk",
+		 "BM_A_LibraryLoadAndWalk", "(information)"},
+		{"d/c   Parse of FString vs library parse", "BM_D_WrapperParse", "BM_C_LibraryParse", "(target <= 1.15)"},
+		{"e/c   UTF-16 to UTF-8 conversion vs library parse", "BM_E_TextConversion", "BM_C_LibraryParse",
+		 "(information: the part of d/c - 1 that is conversion)"},
+	});
 
 	DocumentString.Empty();
 	CollectGarbage();
-	GEngineLoop.Exit();
-	benchmark::Shutdown();
+	BenchSetup::Shutdown();
 	return bWritten ? 0 : 1;
 }
