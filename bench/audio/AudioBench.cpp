@@ -4,7 +4,6 @@
 //   d/c  GetAmplitudeSW over 10 min of 48 kHz stereo vs  a plain read of the same samples     (target <= 2)
 //   f/e  GetSoundWavesFromCue per node, 100k nodes   vs  per node, 10k nodes                  (target <= 1.5)
 #include "BenchSetup.h"
-#include "MedianRatioReporter.h"
 #include "Sound/SoundCue.h"
 #include "Sound/SoundNode.h"
 #include "Sound/SoundNodeWavePlayer.h"
@@ -209,7 +208,7 @@ VX_AUDIO_BENCHMARK(BM_E_CueWalk)->Arg(SmallCueNodes)->Arg(LargeCueNodes);
 int main(int ArgC, char** ArgV)
 {
 	// Blocks up to 512 MB from the heap: the 100 MB buffers of every iteration reuse the same pages.
-	if (!BenchSetup::Initialize(ArgC, ArgV, 512 * 1024 * 1024))
+	if (!BenchSetup::Initialize(ArgC, ArgV, {.MmapThreshold = 512 * 1024 * 1024}))
 	{
 		return 1;
 	}
@@ -233,23 +232,23 @@ int main(int ArgC, char** ArgV)
 		AnalysedSampleBytes = static_cast<uint32>(Image.size() - 44);
 	}
 
-	FMedianRatioReporter Reporter;
+	FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 	::unlink(WavePath.c_str());
 
-	std::printf("\nratios of medians (same run):\n");
-	Reporter.PrintRatio("b/a  LoadSoundWaveFromWaveFile vs read + two copies", "BM_B_LoadSoundWave",
-						"BM_A_ReadAndCopyTwice", "(target <= 1.2)");
-	Reporter.PrintRatio("d/c  GetAmplitudeSW (all channels) vs plain read", "BM_D_GetAmplitudeSW/0",
-						"BM_C_PlainSampleRead", "(target <= 2)");
-	Reporter.PrintRatio("d1/c GetAmplitudeSW (one channel) vs plain read", "BM_D_GetAmplitudeSW/1",
-						"BM_C_PlainSampleRead", "(target <= 2)");
-	Reporter.PrintRatio("f/e  cue walk per node, 100k vs 10k nodes", "BM_E_CueWalk/100000", "BM_E_CueWalk/10000",
-						"(target <= 1.5)", LargeCueNodes, SmallCueNodes);
+	Reporter.PrintRatios({
+		{"b/a  LoadSoundWaveFromWaveFile vs read + two copies", "BM_B_LoadSoundWave", "BM_A_ReadAndCopyTwice",
+		 "(target <= 1.2)"},
+		{"d/c  GetAmplitudeSW (all channels) vs plain read", "BM_D_GetAmplitudeSW/0", "BM_C_PlainSampleRead",
+		 "(target <= 2)"},
+		{"d1/c GetAmplitudeSW (one channel) vs plain read", "BM_D_GetAmplitudeSW/1", "BM_C_PlainSampleRead",
+		 "(target <= 2)"},
+		{"f/e  cue walk per node, 100k vs 10k nodes", "BM_E_CueWalk/100000", "BM_E_CueWalk/10000", "(target <= 1.5)",
+		 LargeCueNodes, SmallCueNodes},
+	});
 
 	AnalysedWave.Reset();
 	CollectGarbage();
-	GEngineLoop.Exit();
-	benchmark::Shutdown();
+	BenchSetup::Shutdown();
 	return 0;
 }

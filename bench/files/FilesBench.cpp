@@ -3,8 +3,8 @@
 //   d/c   GetFileContentsAsString of 50 MB of UTF-16  vs  read() of the same bytes        (target <= 2)
 //   f/e   SetConfigFileValue per line, 10,000-line ini vs 1,000-line ini                  (target <= 1.5: linear)
 #include "Containers/StringConv.h"
+#include "BenchSetup.h"
 #include "LaunchEngineLoop.h"
-#include "MedianReporter.h"
 #include "VX_IO.h"
 
 #include <benchmark/benchmark.h>
@@ -170,11 +170,8 @@ VX_FILES_BENCHMARK(BM_F_SetConfigLarge);
 int main(int ArgC, char** ArgV)
 {
 	// Buffers of 50 MB still come fresh from the kernel, on both sides of the read ratios alike.
-	InitializeInterleavedBenchmarks(ArgC, ArgV);
-
-	if (GEngineLoop.PreInit(TEXT("-nothreadpool")) != 0)
+	if (!BenchSetup::Initialize(ArgC, ArgV, {.MmapThreshold = 32 * 1024 * 1024}))
 	{
-		std::fprintf(stderr, "engine boot failed\n");
 		return 1;
 	}
 	const char* const TempDir = std::getenv("TMPDIR");
@@ -197,7 +194,7 @@ int main(int ArgC, char** ArgV)
 	const bool bWritten = WriteFile(Utf8Path, Utf8Bytes) && WriteFile(Utf16Path, Utf16Bytes);
 	std::printf("files: %zu bytes of UTF-8, %zu bytes of UTF-16\n", Utf8Bytes.size(), Utf16Bytes.size());
 
-	FMedianReporter Reporter;
+	FRatioReporter Reporter;
 	if (bWritten)
 	{
 		benchmark::RunSpecifiedBenchmarks(&Reporter);
@@ -206,14 +203,14 @@ int main(int ArgC, char** ArgV)
 	::unlink(Utf16Path.c_str());
 	::rmdir(Folder.c_str());
 
-	std::printf("\nratios of medians (same run):\n");
-	PrintRatio(Reporter.Ratio("BM_B_GetFileContentsUtf8", "BM_A_PlainReadUtf8"),
-			   "b/a   GetFileContentsAsString UTF-8 vs plain read", "(target <= 2)");
-	PrintRatio(Reporter.Ratio("BM_D_GetFileContentsUtf16", "BM_C_PlainReadUtf16"),
-			   "d/c   GetFileContentsAsString UTF-16 vs plain read", "(target <= 2)");
-	PrintRatio(Reporter.Ratio("BM_F_SetConfigLarge", "BM_E_SetConfigSmall", LargeIniLines, SmallIniLines),
-			   "f/e   SetConfigFileValue per line, 10,000 vs 1,000 lines", "(target <= 1.5)");
-	GEngineLoop.Exit();
-	benchmark::Shutdown();
+	Reporter.PrintRatios({
+		{"b/a   GetFileContentsAsString UTF-8 vs plain read", "BM_B_GetFileContentsUtf8", "BM_A_PlainReadUtf8",
+		 "(target <= 2)"},
+		{"d/c   GetFileContentsAsString UTF-16 vs plain read", "BM_D_GetFileContentsUtf16", "BM_C_PlainReadUtf16",
+		 "(target <= 2)"},
+		{"f/e   SetConfigFileValue per line, 10,000 vs 1,000 lines", "BM_F_SetConfigLarge", "BM_E_SetConfigSmall",
+		 "(target <= 1.5)", LargeIniLines, SmallIniLines},
+	});
+	BenchSetup::Shutdown();
 	return bWritten ? 0 : 1;
 }

@@ -1,11 +1,11 @@
 // What the HTTP node and the engine's HTTP module add to a batch of requests, as a ratio against libcurl's multi
 // interface driven directly, measured in the same run against the same loopback server:
 //   b/a   1000 GETs through HTTPRequestAsync, 16 in flight  vs  the same GETs through curl_multi  (target <= 1.2)
+#include "BenchSetup.h"
 #include "Engine/World.h"
 #include "HTTPRequestAsync.h"
 #include "HttpBenchCounter.h"
 #include "LaunchEngineLoop.h"
-#include "MedianReporter.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/StrongObjectPtr.h"
 #include "UObject/UObjectGlobals.h"
@@ -148,15 +148,9 @@ BENCHMARK(BM_B_ThroughTheNode)->Unit(benchmark::kMillisecond)->UseRealTime()->Re
 
 int main(int ArgC, char** ArgV)
 {
-	// Interleaved repetitions, so a busy moment of the machine weighs on both sides alike.
-	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
-	char Interleave[] = "--benchmark_enable_random_interleaving=true";
-	Arguments.insert(Arguments.begin() + 1, Interleave);
-	int ArgumentCount = static_cast<int>(Arguments.size());
-	benchmark::Initialize(&ArgumentCount, Arguments.data());
-	if (GEngineLoop.PreInit(TEXT("")) != 0)
+	// The requests run on the engine's thread pool.
+	if (!BenchSetup::Initialize(ArgC, ArgV, {.EngineCommandLine = TEXT("")}))
 	{
-		std::fprintf(stderr, "engine boot failed\n");
 		return 1;
 	}
 
@@ -175,15 +169,13 @@ int main(int ArgC, char** ArgV)
 	ItemUrl = "http://127.0.0.1:" + std::to_string(Port) + "/item";
 	ItemUrlString = StringFromUTF8(ItemUrl);
 
-	FMedianReporter Reporter;
+	FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
-	std::printf("\nratios of medians (same run):\n");
-	PrintRatio(Reporter, "b/a   node vs curl_multi (1000 GETs, 16 in flight)", "BM_B_ThroughTheNode", "BM_A_CurlMulti",
-	           "(target <= 1.2)");
+	Reporter.PrintRatios({{"b/a   node vs curl_multi (1000 GETs, 16 in flight)", "BM_B_ThroughTheNode", "BM_A_CurlMulti",
+	                       "(target <= 1.2)"}});
 
 	Server.stop();
 	Listening.join();
-	GEngineLoop.Exit();
-	benchmark::Shutdown();
+	BenchSetup::Shutdown();
 	return 0;
 }

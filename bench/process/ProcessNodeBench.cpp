@@ -5,10 +5,10 @@
 //                        starts and is waited for on a pool thread; the pin fires from a game-thread task. The
 //                        ticking thread yields between ticks, as a frame loop gives up its core while it waits.
 
+#include "BenchSetup.h"
 #include "CreateProcWait.h"
 #include "HAL/PlatformProcess.h"
 #include "LaunchEngineLoop.h"
-#include "RatioReporter.h"
 #include "Script/GraphCompiler.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
@@ -97,7 +97,7 @@ BENCHMARK(NodeActivateToPin)->UseRealTime();
 
 int main(int ArgC, char** ArgV)
 {
-    return RunEngineBenchmarks(ArgC, ArgV,
+    return BenchSetup::RunEngineBenchmarks(ArgC, ArgV, {.bInterleave = false, .EngineCommandLine = nullptr},
                                [](const FRatioReporter& Reporter)
                                {
                                    const double Baseline = Reporter.Time("RawSpawnWait");

@@ -32,7 +32,7 @@
 //   so it does not vary from run to run. It does move figures by up to a tenth between builds (GraphEmptyLoop
 //   went from 4.4 to 5.0 ns when unrelated code moved): compare builds with that margin in mind.
 
-#include "RatioReporter.h"
+#include "BenchSetup.h"
 #include "Script/GraphCompiler.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
@@ -188,24 +188,16 @@ void Register(const char* Name)
 int main(int ArgC, char** ArgV)
 {
     // Interleaving is on unless the command line says otherwise (a later flag wins).
-    std::vector<char*> Arguments(ArgV, ArgV + ArgC);
-    char Interleave[] = "--benchmark_enable_random_interleaving=true";
-    Arguments.insert(Arguments.begin() + 1, Interleave);
-    int32 ArgumentCount = static_cast<int32>(Arguments.size());
-    Arguments.push_back(nullptr);
-    benchmark::Initialize(&ArgumentCount, Arguments.data());
+    if (!BenchSetup::Initialize(ArgC, ArgV, {.EngineCommandLine = nullptr}))
+    {
+        return 1;
+    }
     Register<&InlineArithmetic>("InlineArithmetic");
     Register<&ProcessEvent>("ProcessEvent");
     Register<&GraphStatement>("GraphStatement");
     Register<&GraphEmptyLoop>("GraphEmptyLoop");
-    if (GEngineLoop.PreInit(ArgumentCount, Arguments.data()) != 0)
-    {
-        std::fprintf(stderr, "engine start-up failed\n");
-        return 1;
-    }
     FRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
 
     const auto Time = [&Reporter](const char* Name) { return Reporter.Time(Name); };
     const double Baseline = Time("InlineArithmetic");
@@ -216,6 +208,6 @@ int main(int ArgC, char** ArgV)
         std::printf("ratio (GraphStatement-GraphEmptyLoop)/InlineArithmetic (statement only): %.2f\n",
                     (Time("GraphStatement") - Time("GraphEmptyLoop")) / Baseline);
     }
-    GEngineLoop.Exit();
+    BenchSetup::Shutdown();
     return 0;
 }

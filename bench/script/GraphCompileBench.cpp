@@ -2,7 +2,7 @@
 // lengths in the same run, and prints the ratio of the time per statement of the long graph to the short one
 // (the baseline). Compiling grows linearly with the graph when the ratio stays near 1.
 
-#include "RatioReporter.h"
+#include "BenchSetup.h"
 #include "Script/GraphCompiler.h"
 #include "UObject/Class.h"
 #include "UObject/GarbageCollection.h"
@@ -53,7 +53,7 @@ BENCHMARK(CompilePrints)->Arg(ShortGraph)->Arg(LongGraph)->Unit(benchmark::kMill
 
 int main(int ArgC, char** ArgV)
 {
-    return RunEngineBenchmarks(ArgC, ArgV, [](const FRatioReporter& Reporter) {
+    return BenchSetup::RunEngineBenchmarks(ArgC, ArgV, {.bInterleave = false, .EngineCommandLine = nullptr}, [](const FRatioReporter& Reporter) {
         const auto PerStatement = [&Reporter](const int64_t Statements) {
             return Reporter.Time("CompilePrints/" + std::to_string(Statements)) / static_cast<double>(Statements);
         };

@@ -6,7 +6,6 @@
 //   e/c   the UTF-16 to UTF-8 conversion inside d  vs  library Parse         (information)
 #include "BenchSetup.h"
 #include "LaunchEngineLoop.h"
-#include "MedianRatioReporter.h"
 #include "UObject/GarbageCollection.h"
 #include "VX_XMLDocument.h"
 #include "VX_XMLElement.h"
@@ -209,7 +208,7 @@ VX_XML_BENCHMARK(BM_E_TextConversion);
 int main(int ArgC, char** ArgV)
 {
 	bool bFiltered = false;
-	if (!BenchSetup::Initialize(ArgC, ArgV, 32 * 1024 * 1024, &bFiltered))
+	if (!BenchSetup::Initialize(ArgC, ArgV, {.MmapThreshold = 32 * 1024 * 1024}, &bFiltered))
 	{
 		return 1;
 	}
@@ -219,7 +218,7 @@ int main(int ArgC, char** ArgV)
 	DocumentString = StringFromUTF8(DocumentText);
 	std::printf("document: %zu bytes\n", DocumentText.size());
 
-	FMedianRatioReporter Reporter;
+	FRatioReporter Reporter;
 	if (bWritten)
 	{
 		if (bFiltered)
@@ -236,19 +235,18 @@ int main(int ArgC, char** ArgV)
 		::unlink(DocumentPath.c_str());
 	}
 
-	std::printf("\nratios of medians (same run):\n");
-	Reporter.PrintRatio("b/a   LoadXML vs library load (same walk)", "BM_B_WrapperLoadAndLibraryWalk",
-		"BM_A_LibraryLoadAndWalk", "(target <= 1.15)");
-	Reporter.PrintRatio("b2/a  LoadXML + wrapper walk vs library load + walk", "BM_B2_WrapperLoadAndWrapperWalk",
-		"BM_A_LibraryLoadAndWalk", "(information)");
-	Reporter.PrintRatio("d/c   Parse of FString vs library parse", "BM_D_WrapperParse", "BM_C_LibraryParse",
-		"(target <= 1.15)");
-	Reporter.PrintRatio("e/c   UTF-16 to UTF-8 conversion vs library parse", "BM_E_TextConversion", "BM_C_LibraryParse",
-		"(information: the part of d/c - 1 that is conversion)");
+	Reporter.PrintRatios({
+		{"b/a   LoadXML vs library load (same walk)", "BM_B_WrapperLoadAndLibraryWalk", "BM_A_LibraryLoadAndWalk",
+		 "(target <= 1.15)"},
+		{"b2/a  LoadXML + wrapper walk vs library load + walk", "BM_B2_WrapperLoadAndWrapperWalk",
+		 "BM_A_LibraryLoadAndWalk", "(information)"},
+		{"d/c   Parse of FString vs library parse", "BM_D_WrapperParse", "BM_C_LibraryParse", "(target <= 1.15)"},
+		{"e/c   UTF-16 to UTF-8 conversion vs library parse", "BM_E_TextConversion", "BM_C_LibraryParse",
+		 "(information: the part of d/c - 1 that is conversion)"},
+	});
 
 	DocumentString.Empty();
 	CollectGarbage();
-	GEngineLoop.Exit();
-	benchmark::Shutdown();
+	BenchSetup::Shutdown();
 	return bWritten ? 0 : 1;
 }

@@ -1,47 +1,18 @@
+#include "GameRun.h"
+#include "TempDirectory.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace
 {
-struct FRunResult
-{
-	int ExitCode = -1;
-	std::string Output;
-};
-
-/** Runs the staged game with Arguments (in WorkingDir when given), collecting what it writes to stdout and stderr. */
-FRunResult RunGame(const std::string& Arguments, const std::string& WorkingDir = std::string())
-{
-	const std::string Enter = WorkingDir.empty() ? std::string() : "cd '" + WorkingDir + "' && ";
-	const std::string Command = Enter + "'" + VX_GAME_EXECUTABLE + "' " + Arguments + " 2>&1";
-	FRunResult Result;
-	FILE* Pipe = popen(Command.c_str(), "r");
-	if (!Pipe)
-	{
-		return Result;
-	}
-	std::array<char, 4096> Buffer{};
-	size_t Read = 0;
-	while ((Read = fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
-	{
-		Result.Output.append(Buffer.data(), Read);
-	}
-	const int Status = pclose(Pipe);
-	Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-	return Result;
-}
-
 std::string Graph(const char* Name)
 {
-	return std::string("'") + VX_TEST_GRAPHS_DIR + "/" + Name + "'";
+	return Quoted(std::string(VX_TEST_GRAPHS_DIR) + "/" + Name);
 }
 
 const char* const MarkerGraph = R"(event Main
@@ -53,30 +24,18 @@ end
 class GameExecutableFolderTest : public testing::Test
 {
 protected:
-	void SetUp() override
-	{
-		std::string Template = (std::filesystem::temp_directory_path() / "vx_game_XXXXXX").string();
-		ASSERT_NE(mkdtemp(Template.data()), nullptr);
-		Dir = Template;
-	}
-	void TearDown() override
-	{
-		std::error_code Ignored;
-		std::filesystem::remove_all(Dir, Ignored);
-	}
-
 	/** Writes Text to the file Name in the folder; returns its path. */
 	std::string Write(const std::string& Name, const std::string& Text) const
 	{
-		const std::string Path = Dir + "/" + Name;
-		std::ofstream(Path, std::ios::binary) << Text;
-		return Path;
+		Folder.Write(Name, Text);
+		return Folder.Native(Name);
 	}
 
 	/** Runs the game in the folder with Arguments (written as for the shell). */
 	FRunResult RunIn(const std::string& Arguments) const { return RunGame(Arguments, Dir); }
 
-	std::string Dir;
+	FTempDirectory Folder;
+	const std::string Dir = Folder.Native();
 };
 } // namespace
 

@@ -1,43 +1,21 @@
+#include "GameRun.h"
+#include "TempDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-namespace
-{
-/** Runs the game on GraphPath; the exit code (-1 when it did not exit) and what it printed. */
-std::pair<int, std::string> RunGame(const std::string& GraphPath)
-{
-	const std::string Command = std::string("'") + VX_GAME_EXECUTABLE + "' '" + GraphPath + "' 2>&1";
-	FILE* const Pipe = popen(Command.c_str(), "r");
-	if (!Pipe)
-	{
-		return {-1, std::string()};
-	}
-	std::string Output;
-	std::array<char, 4096> Buffer{};
-	size_t Read = 0;
-	while ((Read = fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
-	{
-		Output.append(Buffer.data(), Read);
-	}
-	const int Status = pclose(Pipe);
-	return {WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, Output};
-}
-} // namespace
-
 TEST(HttpExampleTest, ExampleGraphPrintsTheFailureOfItsUnansweredRequest)
 {
-	const auto [ExitCode, Output] = RunGame(VX_HTTP_EXAMPLE);
+	const auto [ExitCode, Output] = RunGame(Quoted(VX_HTTP_EXAMPLE));
 	EXPECT_EQ(ExitCode, 0) << Output;
 	EXPECT_NE(Output.find("http response \n"), std::string::npos) << Output;
 	EXPECT_NE(Output.find("http success false\n"), std::string::npos) << Output;
@@ -57,9 +35,8 @@ TEST(HttpExampleTest, GameExitEndsRequestsStillRunningOnceAsFailed)
 	ASSERT_EQ(::getsockname(Silent, reinterpret_cast<sockaddr*>(&Address), &Length), 0);
 	const std::string Url = "http://127.0.0.1:" + std::to_string(ntohs(Address.sin_port)) + "/";
 
-	char Folder[] = "/tmp/VxHttpExit-XXXXXX";
-	ASSERT_NE(::mkdtemp(Folder), nullptr);
-	const std::string GraphPath = std::string(Folder) + "/InFlight.graph";
+	const FTempDirectory Folder;
+	const std::string GraphPath = Folder.Native("InFlight.graph");
 	std::ofstream(GraphPath) << "var Node: HTTPRequestAsync\n\n"
 	                            "event Main\n"
 	                            "    Node = HTTPRequestAsync.HTTPRequestAsync(self, \"" << Url << "\", \"text/plain\", \"GET\")\n"
@@ -72,9 +49,7 @@ TEST(HttpExampleTest, GameExitEndsRequestsStillRunningOnceAsFailed)
 	                            "event OnCompleted(Response: string, Success: bool)\n"
 	                            "    print \"completed\", Success\n"
 	                            "end\n";
-	const auto [ExitCode, Output] = RunGame(GraphPath);
-	::unlink(GraphPath.c_str());
-	::rmdir(Folder);
+	const auto [ExitCode, Output] = RunGame(Quoted(GraphPath));
 	::close(Silent);
 
 	EXPECT_EQ(ExitCode, 0) << Output;

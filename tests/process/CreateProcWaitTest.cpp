@@ -6,6 +6,7 @@
 
 #include "Containers/StringConv.h"
 #include "Engine/Engine.h"
+#include "GameRun.h"
 #include "Misc/QueuedThreadPool.h"
 #include "ProcessNodeTestSupport.h"
 #include "ProcessTestListener.h"
@@ -302,18 +303,8 @@ TEST(CreateProcWaitExitTest, GameExitIsNotHeldUpByAProcessThatNeverEnds)
 
 TEST(CreateProcWaitExampleTest, ExampleGraphReportsBothPins)
 {
-    const std::string Command =
-        std::string("'") + VX_GAME_EXECUTABLE + "' '" + VX_EXAMPLES_DIR + "/process/Process.graph' 2>&1";
-    FILE* const Pipe = popen(Command.c_str(), "r");
-    ASSERT_NE(Pipe, nullptr);
-    std::string Output;
-    char Buffer[4096];
-    size_t Read = 0;
-    while ((Read = fread(Buffer, 1, sizeof(Buffer), Pipe)) > 0)
-    {
-        Output.append(Buffer, Read);
-    }
-    EXPECT_EQ(pclose(Pipe), 0) << Output;
+    const auto [ExitCode, Output] = RunGame(Quoted(std::string(VX_EXAMPLES_DIR) + "/process/Process.graph"));
+    EXPECT_EQ(ExitCode, 0) << Output;
     for (const char* Expected : {"CreateProcess started true", "hello from a child; $(not a shell)",
                                  "process completed true", "process launch failed"})
     {

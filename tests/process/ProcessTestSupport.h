@@ -16,29 +16,16 @@
 #include <gtest/gtest.h>
 
 #include "HAL/PlatformProcess.h"
+#include "TempDirectory.h"
 
 namespace ProcessTest
 {
-/** A fresh folder from mkdtemp, removed with its files when the object goes. */
+/** A fresh folder of the test's own (an FTempDirectory), removed with its files when the object goes. */
 class FTempDir
 {
-public:
-    FTempDir()
-    {
-        char Template[] = "/tmp/vx-process-XXXXXX";
-        Path = mkdtemp(Template) ? Template : "";
-    }
-    ~FTempDir()
-    {
-        for (const std::string& Name : Entries())
-        {
-            unlink((Path + "/" + Name).c_str());
-        }
-        rmdir(Path.c_str());
-    }
-    FTempDir(const FTempDir&) = delete;
-    FTempDir& operator=(const FTempDir&) = delete;
+    FTempDirectory Directory;
 
+public:
     /** The names in the folder. */
     std::set<std::string> Entries() const
     {
@@ -58,7 +45,8 @@ public:
         return Names;
     }
 
-    std::string Path;
+    /** The folder's path. */
+    const std::string Path = Directory.Native();
 };
 
 /** One process's line in /proc: state, parent, session and nice value; Exists is false when it is gone. */
