@@ -50,6 +50,22 @@ endfunction()
 
 # A GoogleTest binary registered with ctest.
 #   vx_add_test(<target> SOURCES <files...> LIBS <targets...>)
+# A reflected module of test or benchmark types: an object library over SOURCES (its own folder on the include path,
+# linked to LIBS), whose HEADERS get generated registration code. Tests link it directly, so the registration links in
+# whole.
+function(vx_add_reflected_types target)
+  cmake_parse_arguments(ARG "" "MODULE" "SOURCES;HEADERS;LIBS" ${ARGN})
+  add_library(${target} OBJECT ${ARG_SOURCES} ${ARG_HEADERS})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  vx_target_warnings(${target})
+  set(headers)
+  foreach(header ${ARG_HEADERS})
+    list(APPEND headers ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+  endforeach()
+  vx_add_reflected_module(${target} MODULE ${ARG_MODULE} HEADERS ${headers})
+endfunction()
+
 function(vx_add_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
