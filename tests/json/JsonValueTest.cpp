@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,24 @@ TEST(JsonValueTest, IntegersBeyondTwoToTheFiftyThirdBecomeTheNearestDouble)
     // Exactly halfway between 1 and the next double: rounds to even.
     ASSERT_TRUE(Object->Values.FindChecked(TEXT("m"))->TryGetNumber(Number));
     EXPECT_EQ(Number, 1.0);
+}
+
+TEST(JsonValueTest, IntegersOfEveryWidthBecomeTheDoubleNearestToTheirText)
+{
+    // Both signs at the edges of 32 and 64 bits, past them, and a negative zero, which keeps its sign.
+    for (const char* Text : {"0", "-0", "-1", "4294967295", "4294967296", "-2147483648", "-2147483649",
+                             "9223372036854775807", "-9223372036854775808", "-9223372036854775809",
+                             "18446744073709551615", "-18446744073709551617"})
+    {
+        SCOPED_TRACE(Text);
+        const TSharedPtr<FJsonObject> Object = ParseUtf8(std::string("{\"n\":") + Text + "}");
+        ASSERT_TRUE(Object.IsValid());
+        double Number = 1;
+        ASSERT_TRUE(Object->Values.FindChecked(TEXT("n"))->TryGetNumber(Number));
+        const double Expected = std::strtod(Text, nullptr);
+        EXPECT_EQ(Number, Expected);
+        EXPECT_EQ(std::signbit(Number), std::signbit(Expected));
+    }
 }
 
 TEST(JsonValueTest, EachKindAnswersOnlyItsOwnAccessors)

@@ -376,6 +376,7 @@ private:
     template<typename OtherType> friend class TWeakPtr;
     template<typename OtherType> friend class TSharedFromThis;
     template<typename T, typename... ArgTypes> friend TSharedRef<T> MakeShared(ArgTypes&&... Args);
+    template<typename T, typename... ArgTypes> friend TSharedPtr<T> MakeSharedPtr(ArgTypes&&... Args);
 
     template<typename OtherType>
     void Init(OtherType* InObject, UE::Core::Private::FReferenceControllerBase* Controller)
@@ -608,14 +609,25 @@ private:
     mutable TWeakPtr<ObjectType> WeakThis;
 };
 
-/** Creates an object and its reference counts in one allocation. */
+/**
+ * MakeShared for code that stores the result in a shared pointer: the pointer is made holding the object's first
+ * reference, where converting MakeShared's reference would add one reference and drop another (two atomic operations).
+ * Never null.
+ */
 template<typename ObjectType, typename... ArgTypes>
-TSharedRef<ObjectType> MakeShared(ArgTypes&&... Args)
+TSharedPtr<ObjectType> MakeSharedPtr(ArgTypes&&... Args)
 {
     auto* Controller = new UE::Core::Private::TIntrusiveReferenceController<ObjectType>(std::forward<ArgTypes>(Args)...);
     TSharedPtr<ObjectType> Shared;
     Shared.Init(Controller->GetObjectPtr(), Controller);
-    return TSharedRef<ObjectType>(std::move(Shared));
+    return Shared;
+}
+
+/** Creates an object and its reference counts in one allocation. */
+template<typename ObjectType, typename... ArgTypes>
+TSharedRef<ObjectType> MakeShared(ArgTypes&&... Args)
+{
+    return TSharedRef<ObjectType>(MakeSharedPtr<ObjectType>(std::forward<ArgTypes>(Args)...));
 }
 
 /** Same owner, pointer static_cast to ToType. */

@@ -19,31 +19,45 @@ bool IsNumberUnit(TCHAR Unit)
 
 // The library's own precise conversion turns a zero with an exponent ("0e42") into a huge number, and its fast one can
 // miss the nearest double; the standard library's conversion is exact.
-bool FJsonTreeBuilder::AddNumber()
+bool FJsonTreeBuilder::AddNumberFromText()
 {
-    NumberText.clear();
-    for (const Ch* Unit = *Position; IsNumberUnit(*Unit); ++Unit)
+    const Ch* const Start = *Position;
+    const Ch* End = Start;
+    while (IsNumberUnit(*End))
     {
-        NumberText.push_back(static_cast<char>(*Unit));
+        ++End;
     }
-    const char* const End = NumberText.data() + NumberText.size();
+    const size_t Length = static_cast<size_t>(End - Start);
+    // Real numbers are short; the terminator is for strtod.
+    char ShortText[64];
+    char* Text = ShortText;
+    if (Length >= sizeof(ShortText))
+    {
+        LongNumberText.resize(Length + 1);
+        Text = LongNumberText.data();
+    }
+    for (size_t Index = 0; Index < Length; ++Index)
+    {
+        Text[Index] = static_cast<char>(Start[Index]);
+    }
+    Text[Length] = '\0';
     double Value = 0.0;
-    const std::from_chars_result Result = std::from_chars(NumberText.data(), End, Value);
+    const std::from_chars_result Result = std::from_chars(Text, Text + Length, Value);
     if (Result.ec == std::errc::result_out_of_range)
     {
         // Too small for a double (the reader refuses numbers too large for one): strtod gives the zero or the
         // smallest value it rounds to.
-        Value = std::strtod(NumberText.c_str(), nullptr);
+        Value = std::strtod(Text, nullptr);
         if (std::isinf(Value))
         {
             return false;
         }
     }
-    else if (Result.ec != std::errc() || Result.ptr != End)
+    else if (Result.ec != std::errc() || Result.ptr != Text + Length)
     {
         return false;
     }
-    return AddValue(FJsonValue::MakeNumber(Value));
+    return AddValue(MakeValue(Value));
 }
 
 bool FJsonTreeBuilder::Key(const Ch* Text, rapidjson::SizeType Length, bool)
@@ -61,7 +75,7 @@ bool FJsonTreeBuilder::StartObject()
 bool FJsonTreeBuilder::EndObject(rapidjson::SizeType)
 {
     FOpenContainer& Container = Containers[--Depth];
-    const TSharedRef<FJsonObject> Object = MakeShared<FJsonObject>();
+    TSharedPtr<FJsonObject> Object = MakeSharedPtr<FJsonObject>();
     Object->Values.Reserve(Container.Members.Num());
     for (FMember& Member : Container.Members)
     {
@@ -71,10 +85,10 @@ bool FJsonTreeBuilder::EndObject(rapidjson::SizeType)
     Container.Members.Reset();
     if (Depth == 0)
     {
-        Root = Object;
+        Root = MoveTemp(Object);
         return true;
     }
-    return AddValue(FJsonValue::MakeObject(Object));
+    return AddValue(MakeValue(MoveTemp(Object)));
 }
 
 bool FJsonTreeBuilder::StartArray()
@@ -97,7 +111,7 @@ bool FJsonTreeBuilder::EndArray(rapidjson::SizeType)
         Elements.Add(MoveTemp(Element));
     }
     Container.Elements.Reset();
-    return AddValue(FJsonValue::MakeArray(MoveTemp(Elements)));
+    return AddValue(MakeValue(MoveTemp(Elements)));
 }
 
 void FJsonTreeBuilder::Open(bool bObject)
@@ -109,7 +123,7 @@ void FJsonTreeBuilder::Open(bool bObject)
     Containers[Depth++].bObject = bObject;
 }
 
-bool FJsonTreeBuilder::AddValue(TSharedRef<FJsonValue>&& Value)
+bool FJsonTreeBuilder::AddValue(TSharedPtr<FJsonValue>&& Value)
 {
     if (Depth == 0)
     {
@@ -118,11 +132,11 @@ bool FJsonTreeBuilder::AddValue(TSharedRef<FJsonValue>&& Value)
     FOpenContainer& Container = Containers[Depth - 1];
     if (Container.bObject)
     {
-        Container.Members.Emplace(MoveTemp(Container.Key), TSharedPtr<FJsonValue>(Value));
+        Container.Members.Emplace(MoveTemp(Container.Key), MoveTemp(Value));
     }
     else
     {
-        Container.Elements.Emplace(Value);
+        Container.Elements.Emplace(MoveTemp(Value));
     }
     return true;
 }

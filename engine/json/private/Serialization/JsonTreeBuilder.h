@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace UE::Json::Private
 {
@@ -24,19 +25,22 @@ class FJsonTreeBuilder final
 public:
     using Ch = TCHAR;
 
-    bool Null() { return AddValue(FJsonValue::MakeNull()); }
-    bool Bool(bool bValue) { return AddValue(FJsonValue::MakeBoolean(bValue)); }
-    // The reader checks a number against the grammar; its value is then read again from the text (AddNumber).
-    bool Int(int) { return AddNumber(); }
-    bool Uint(unsigned) { return AddNumber(); }
-    bool Int64(int64_t) { return AddNumber(); }
-    bool Uint64(uint64_t) { return AddNumber(); }
-    bool Double(double) { return AddNumber(); }
+    bool Null() { return AddValue(MakeValue(FJsonValue::FNull{})); }
+    bool Bool(bool bValue) { return AddValue(MakeValue(bValue)); }
+    // Integers come exact from the reader and convert to their nearest double. The reader reports only negative
+    // numbers through Int and Int64, so a zero there was written "-0".
+    bool Int(int Value) { return AddValue(MakeValue(Value == 0 ? -0.0 : static_cast<double>(Value))); }
+    bool Uint(unsigned Value) { return AddValue(MakeValue(static_cast<double>(Value))); }
+    bool Int64(int64_t Value) { return AddValue(MakeValue(static_cast<double>(Value))); }
+    bool Uint64(uint64_t Value) { return AddValue(MakeValue(static_cast<double>(Value))); }
+    // The reader checks a number with a fraction or an exponent against the grammar; its value is then read again
+    // from the text (AddNumberFromText).
+    bool Double(double) { return AddNumberFromText(); }
     /** Only sent when numbers are kept as text, which the reader is never asked to do. */
     bool RawNumber(const Ch*, rapidjson::SizeType, bool) { return false; }
     bool String(const Ch* Text, rapidjson::SizeType Length, bool)
     {
-        return AddValue(FJsonValue::MakeString(FString(static_cast<int32>(Length), Text)));
+        return AddValue(MakeValue(FString(static_cast<int32>(Length), Text)));
     }
     bool Key(const Ch* Text, rapidjson::SizeType Length, bool);
     bool StartObject();
@@ -69,17 +73,24 @@ private:
         FString Key;
     };
 
+    /** A new value held by the pointer's first reference, so handing it on costs no counting. */
+    template<typename PayloadType>
+    static TSharedPtr<FJsonValue> MakeValue(PayloadType&& Payload)
+    {
+        return MakeSharedPtr<FJsonValue>(FJsonValue::FPrivateToken{}, std::forward<PayloadType>(Payload));
+    }
+
     void Open(bool bObject);
-    bool AddValue(TSharedRef<FJsonValue>&& Value);
+    bool AddValue(TSharedPtr<FJsonValue>&& Value);
     /** Adds the number that starts at the read position, as the double nearest to its text. */
-    bool AddNumber();
+    bool AddNumberFromText();
 
     /** Entries [0, Depth) are open; those beyond keep their buffers for the next container at that depth. */
     TArray<FOpenContainer> Containers;
     int32 Depth = 0;
     TSharedPtr<FJsonObject> Root;
     const Ch* const* Position = nullptr;
-    /** The current number's text as bytes, kept between numbers for its buffer. */
-    std::string NumberText;
+    /** The text of a number too long for the buffer on the stack, as bytes; kept between numbers for its buffer. */
+    std::string LongNumberText;
 };
 } // namespace UE::Json::Private

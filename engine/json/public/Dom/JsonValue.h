@@ -12,6 +12,11 @@
 
 class FJsonObject;
 
+namespace UE::Json::Private
+{
+class FJsonTreeBuilder;
+}
+
 /**
  * One JSON value of any of the six kinds, always held by shared pointers. Values never change once made; arrays and
  * objects share their elements and members with whoever else holds them. Releasing the last reference to a deep
@@ -61,6 +66,9 @@ public:
     bool TryGetObject(const TSharedPtr<FJsonObject>*& OutObject) const;
 
 private:
+    // The reader's tree builder makes its values straight into shared pointers.
+    friend class UE::Json::Private::FJsonTreeBuilder;
+
     struct FNull
     {
     };
