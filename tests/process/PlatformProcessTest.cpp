@@ -233,8 +233,17 @@ TEST(PlatformProcessTest, ReleasedHandlesLeaveNoZombie)
     Running.Reset();
     EXPECT_TRUE(ReadProcStat(RunningId).Exists);
     kill(RunningId, SIGKILL);
+    // The killed child is reaped once it has died; it may not even be a zombie yet when kill returns.
+    const auto IsOurChild = [RunningId] {
+        const auto Stat = ReadProcStat(RunningId);
+        return Stat.Exists && Stat.Parent == getpid();
+    };
+    for (int Tries = 0; Tries < 10000 && IsOurChild(); ++Tries)
+    {
+        FPlatformProcess::Sleep(0.001f);
+    }
+    EXPECT_FALSE(IsOurChild());
     ProcessTest::WaitUntilNoZombieChildren();
-    EXPECT_FALSE(ReadProcStat(RunningId).Exists && ReadProcStat(RunningId).Parent == getpid());
 }
 
 TEST(PlatformProcessTest, CancelledWaitReturnsAtOnceAndTheChildKeepsRunning)
