@@ -233,6 +233,13 @@ TEST(PlatformProcessTest, ReleasedHandlesLeaveNoZombie)
     Running.Reset();
     EXPECT_TRUE(ReadProcStat(RunningId).Exists);
     kill(RunningId, SIGKILL);
+    // The signal takes effect a moment later: only a child that has ended (a zombie, or already collected) can be
+    // looked for among the zombies.
+    for (ProcessTest::FProcStat Stat = ReadProcStat(RunningId);
+         Stat.Exists && Stat.Parent == getpid() && Stat.State != 'Z'; Stat = ReadProcStat(RunningId))
+    {
+        FPlatformProcess::Sleep(0.001f);
+    }
     ProcessTest::WaitUntilNoZombieChildren();
     EXPECT_FALSE(ReadProcStat(RunningId).Exists && ReadProcStat(RunningId).Parent == getpid());
 }
