@@ -1,5 +1,6 @@
 #include "Logging/LogMacros.h"
 #include "Containers/StringConv.h"
+#include "Misc/OutputDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,30 @@ TEST(LogMacrosDeathTest, WithoutSinksMessagesGoToStderr)
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "LogGame: Error: broken 7");
+}
+
+/** Writes to GLog from its destructor once armed: a static of this file, torn down after the engine's own. */
+struct FLogsWhenTornDown
+{
+    bool bArmed = false;
+    ~FLogsWhenTornDown()
+    {
+        if (bArmed)
+        {
+            GLog->Log(TEXT("written while the program ends"));
+        }
+    }
+};
+FLogsWhenTornDown GLogsWhenTornDown;
+
+TEST(LogMacrosDeathTest, GlobalLogStaysUsableWhileTheProgramEnds)
+{
+    EXPECT_EXIT(
+        {
+            GLogsWhenTornDown.bArmed = true;
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "LogTemp: Log: written while the program ends");
 }
 
 #if DO_CHECK

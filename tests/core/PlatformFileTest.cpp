@@ -148,6 +148,36 @@ TEST_F(FPlatformFileTest, AtomicWriteThroughALinkReplacesTheLinkedFile)
 	EXPECT_TRUE(S_ISLNK(Info.st_mode));
 }
 
+TEST_F(FPlatformFileTest, AtomicWriteThroughADanglingLinkCreatesItsTargetAndKeepsTheLink)
+{
+	// One link made with a relative target, one through a second link; neither target exists yet.
+	ASSERT_TRUE(PlatformFile.CreateDirectory(*Temp.Path("sub")));
+	ASSERT_EQ(::symlink("sub/first.txt", Temp.Native("relative.txt").c_str()), 0);
+	ASSERT_EQ(::symlink(Temp.Native("middle.txt").c_str(), Temp.Native("chained.txt").c_str()), 0);
+	ASSERT_EQ(::symlink(Temp.Native("sub/second.txt").c_str(), Temp.Native("middle.txt").c_str()), 0);
+	EXPECT_TRUE(PlatformFile.WriteFileAtomically(*Temp.Path("relative.txt"), reinterpret_cast<const uint8*>("one"), 3));
+	EXPECT_TRUE(PlatformFile.WriteFileAtomically(*Temp.Path("chained.txt"), reinterpret_cast<const uint8*>("two"), 3));
+	EXPECT_EQ(Temp.Read("sub/first.txt"), "one");
+	EXPECT_EQ(Temp.Read("sub/second.txt"), "two");
+	for (const char* Link : {"relative.txt", "chained.txt", "middle.txt"})
+	{
+		struct stat Info;
+		ASSERT_EQ(::lstat(Temp.Native(Link).c_str(), &Info), 0) << Link;
+		EXPECT_TRUE(S_ISLNK(Info.st_mode)) << Link;
+	}
+}
+
+TEST_F(FPlatformFileTest, AtomicWriteThroughALinkLoopFailsAndKeepsTheLinks)
+{
+	ASSERT_EQ(::symlink(Temp.Native("b").c_str(), Temp.Native("a").c_str()), 0);
+	ASSERT_EQ(::symlink(Temp.Native("a").c_str(), Temp.Native("b").c_str()), 0);
+	EXPECT_FALSE(PlatformFile.WriteFileAtomically(*Temp.Path("a"), reinterpret_cast<const uint8*>("x"), 1));
+	struct stat Info;
+	ASSERT_EQ(::lstat(Temp.Native("a").c_str(), &Info), 0);
+	EXPECT_TRUE(S_ISLNK(Info.st_mode));
+	EXPECT_EQ(Temp.CountEntries(), 2);
+}
+
 TEST_F(FPlatformFileTest, FailedAtomicWriteLeavesNothingBehind)
 {
 	ASSERT_TRUE(PlatformFile.CreateDirectory(*Temp.Path("dir")));

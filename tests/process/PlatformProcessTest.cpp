@@ -233,17 +233,15 @@ TEST(PlatformProcessTest, ReleasedHandlesLeaveNoZombie)
     Running.Reset();
     EXPECT_TRUE(ReadProcStat(RunningId).Exists);
     kill(RunningId, SIGKILL);
-    // The killed child is reaped once it has died; it may not even be a zombie yet when kill returns.
-    const auto IsOurChild = [RunningId] {
-        const auto Stat = ReadProcStat(RunningId);
-        return Stat.Exists && Stat.Parent == getpid();
-    };
-    for (int Tries = 0; Tries < 10000 && IsOurChild(); ++Tries)
+    // The signal takes effect a moment later: only a child that has ended (a zombie, or already collected) can be
+    // looked for among the zombies.
+    for (ProcessTest::FProcStat Stat = ReadProcStat(RunningId);
+         Stat.Exists && Stat.Parent == getpid() && Stat.State != 'Z'; Stat = ReadProcStat(RunningId))
     {
         FPlatformProcess::Sleep(0.001f);
     }
-    EXPECT_FALSE(IsOurChild());
     ProcessTest::WaitUntilNoZombieChildren();
+    EXPECT_FALSE(ReadProcStat(RunningId).Exists && ReadProcStat(RunningId).Parent == getpid());
 }
 
 TEST(PlatformProcessTest, CancelledWaitReturnsAtOnceAndTheChildKeepsRunning)

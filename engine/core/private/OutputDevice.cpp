@@ -14,7 +14,19 @@ public:
 	}
 };
 
-FLogSinkOutputDevice GLogDevice;
+/**
+ * Holds the device without ever destroying it: it is made before any dynamic initialiser runs and stays usable by
+ * static destructors of other files, which may run after this file's.
+ */
+union FLogDeviceStorage
+{
+	constexpr FLogDeviceStorage() : Device() {}
+	~FLogDeviceStorage() {}
+
+	FLogSinkOutputDevice Device;
+};
+
+constinit FLogDeviceStorage GLogDeviceStorage;
 } // namespace
 
-FOutputDevice* GLog = &GLogDevice;
+FOutputDevice* GLog = &GLogDeviceStorage.Device;

@@ -81,20 +81,38 @@ bool WriteAll(int Descriptor, const uint8* Data, int64 Size)
     return true;
 }
 
-/** The file a save really replaces: a symbolic link is followed, so the link stays and its target gets the text. */
-std::string ResolveSaveTarget(const std::string& Native)
+/**
+ * The file a save really replaces: a symbolic link is followed, so the link stays and its target gets the text, also
+ * when that target does not exist yet. False for a chain of links that never ends in something else.
+ */
+bool ResolveSaveTarget(const std::string& Native, std::string& OutTarget)
 {
-    struct stat Info;
-    if (::lstat(Native.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode))
+    OutTarget = Native;
+    // As many links as the system follows when it opens a path.
+    for (int32 Hop = 0; Hop < 40; ++Hop)
     {
-        if (char* const Resolved = ::realpath(Native.c_str(), nullptr))
+        struct stat Info;
+        if (::lstat(OutTarget.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
         {
-            std::string Result(Resolved);
-            std::free(Resolved);
-            return Result;
+            return true;
         }
+        if (char* const Resolved = ::realpath(OutTarget.c_str(), nullptr))
+        {
+            OutTarget = Resolved;
+            std::free(Resolved);
+            return true;
+        }
+        // A link to nothing yet (or to a loop): follow it one step by hand; a relative target is beside the link.
+        std::string Link(static_cast<SIZE_T>(Info.st_size > 0 ? Info.st_size : 255) + 1, '\0');
+        const ssize_t Length = ::readlink(OutTarget.c_str(), Link.data(), Link.size());
+        if (Length <= 0 || static_cast<SIZE_T>(Length) >= Link.size())
+        {
+            return false;
+        }
+        Link.resize(static_cast<SIZE_T>(Length));
+        OutTarget = Link.front() == '/' ? Link : OutTarget.substr(0, OutTarget.rfind('/') + 1) + Link;
     }
-    return Native;
+    return false;
 }
 
 /** Creates a new, uniquely named file in Directory (which ends with '/'); -1 when none can be made. */
@@ -172,7 +190,11 @@ bool FPlatformFilePhysical::WriteFileAtomically(const TCHAR* Filename, const uin
     {
         return false;
     }
-    const std::string Target = ResolveSaveTarget(NativePath(Filename));
+    std::string Target;
+    if (!ResolveSaveTarget(NativePath(Filename), Target))
+    {
+        return false;
+    }
     const SIZE_T Slash = Target.rfind('/');
     std::string SiblingPath;
     const int Descriptor = CreateSiblingFile(Target.substr(0, Slash + 1), SiblingPath);
