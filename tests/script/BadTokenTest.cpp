@@ -29,6 +29,18 @@ protected:
         }
         return false;
     }
+
+    /** The Main function of a graph whose one statement assigns a call with a string argument; null if it fails. */
+    UFunction* SpawnGreetingMain()
+    {
+        UObject* Object = SpawnGraph(R"(var S: string
+
+event Main
+    S = ScriptTestLibrary.Greet("Ann")
+end
+)");
+        return Object ? Object->FindFunction(FName("Main")) : nullptr;
+    }
 };
 
 TEST_F(BadTokenTest, StopsItsFrameAtAnyDepthWithoutCallingWhatItCutShort)
@@ -86,14 +98,8 @@ end
 
 TEST_F(BadTokenTest, ListingNamesEveryOpcodeAndStopsAtABadOne)
 {
-    UObject* Object = SpawnGraph(R"(var S: string
-
-event Main
-    S = ScriptTestLibrary.Greet("Ann")
-end
-)");
-    ASSERT_NE(Object, nullptr);
-    UFunction* Main = Object->FindFunction(FName("Main"));
+    UFunction* Main = SpawnGreetingMain();
+    ASSERT_NE(Main, nullptr);
     const std::string Listing = StringToUTF8(DisassembleScript(Main));
     EXPECT_NE(Listing.find("EX_Let"), std::string::npos) << Listing;
     EXPECT_NE(Listing.find("  EX_FinalFunction"), std::string::npos) << Listing;
@@ -102,5 +108,28 @@ end
 
     ASSERT_TRUE(Corrupt(Main, "EX_StringConst"));
     EXPECT_NE(StringToUTF8(DisassembleScript(Main)).find("<bad token 0xEE> listing stopped"), std::string::npos);
+}
+
+TEST_F(BadTokenTest, ListingOfCodeCutShortSaysWhereItEnds)
+{
+    UFunction* Main = SpawnGreetingMain();
+    ASSERT_NE(Main, nullptr);
+    // Cut inside the call's argument (its string), then where the assignment's value (the call) would begin.
+    const std::string Whole = StringToUTF8(DisassembleScript(Main));
+    const auto OffsetOf = [&Whole](const char* Opcode)
+    {
+        const size_t At = Whole.find(Opcode);
+        return At == std::string::npos ? -1 : std::stoi(Whole.substr(Whole.rfind('\n', At) + 1, 4), nullptr, 16);
+    };
+    const int32 Argument = OffsetOf("EX_StringConst");
+    const int32 Value = OffsetOf("EX_FinalFunction");
+    ASSERT_TRUE(Argument > 0 && Value > 0) << Whole;
+    for (const int32 Cut : {Argument + 2, Value})
+    {
+        Main->Script.SetNum(Cut);
+        const std::string Listing = StringToUTF8(DisassembleScript(Main));
+        EXPECT_NE(Listing.find("<code ends inside an operand>"), std::string::npos) << Cut << "\n" << Listing;
+        EXPECT_EQ(Listing.find("EX_EndOfScript"), std::string::npos) << Listing;
+    }
 }
 } // namespace

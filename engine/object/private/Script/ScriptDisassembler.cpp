@@ -57,6 +57,7 @@ private:
         {
             AddLine(Start, Depth, "<bad token 0x" + Hex(Token) + "> listing stopped");
             bOk = false;
+            bEndReported = true;
             return;
         }
         const size_t Head = AddLine(Start, Depth, Name);
@@ -70,9 +71,11 @@ private:
             default: Lines[Head].Text += " " + InlineOperand(*Letter); break;
             }
         }
-        if (!bOk && Lines.size() == Head + 1)
+        // Said once, on the innermost opcode whose operands the code cut short, even when it already listed some.
+        if (!bOk && !bEndReported)
         {
             Lines[Head].Text += " <code ends inside an operand>";
+            bEndReported = true;
         }
     }
 
@@ -198,6 +201,8 @@ private:
     int32 Size;
     int32 Offset = 0;
     bool bOk = true;
+    /** Whether the line that says why the listing stopped is written. */
+    bool bEndReported = false;
     std::vector<FLine> Lines;
 };
 } // namespace
