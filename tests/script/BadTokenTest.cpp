@@ -64,6 +64,7 @@ TEST_F(BadTokenTest, StopsItsFrameAtAnyDepthWithoutCallingWhatItCutShort)
         {"print argument", "    print \"p\", ScriptTestLibrary.Greet(\"x\")\n", "Main", "EX_StringConst \"x\"", false},
         {"graph function argument", "    S = Pick(\"x\")\n", "Main", "EX_StringConst \"x\"", false},
         {"graph function body", "    S = Pick(\"x\")\n", "Pick", "EX_Let", true},
+        {"for-loop array", "    for Item in Numbers\n        S = \"in\"\n    end\n", "Main", "  EX_InstanceVariable Numbers", false},
     };
     for (const FCase& Case : Cases)
     {
@@ -71,6 +72,7 @@ TEST_F(BadTokenTest, StopsItsFrameAtAnyDepthWithoutCallingWhatItCutShort)
         const std::string Source = std::string(R"(var S: string
 var After: bool
 var Speaker: ScriptTestSpeaker
+var Numbers: array<int>
 
 event Main
     Speaker = ScriptTestLibrary.MakeSpeaker()

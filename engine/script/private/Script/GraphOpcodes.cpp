@@ -50,7 +50,7 @@ DEFINE_FUNCTION(execWait)
 {
     float Seconds = 0.0f;
     Stack.Step(Context, &Seconds);
-    if (GRunLimits.bWaitsTickEngine)
+    if (GRunLimits.bWaitsTickEngine && !Stack.IsStopped())
     {
         PumpEngine(Seconds, nullptr);
     }
@@ -64,7 +64,7 @@ DEFINE_FUNCTION(execWaitUntil)
     const bool* const Flag = reinterpret_cast<const bool*>(Stack.MostRecentPropertyAddress);
     float Timeout = 0.0f;
     Stack.Step(Context, &Timeout);
-    if ((Flag && *Flag) || !GRunLimits.bWaitsTickEngine)
+    if (Stack.IsStopped() || (Flag && *Flag) || !GRunLimits.bWaitsTickEngine)
     {
         return;
     }
@@ -89,6 +89,11 @@ DEFINE_FUNCTION(execArrayNext)
     const void* const Array = StepToAddress(Context, Stack);
     void* const Element = StepToAddress(Context, Stack);
     int32* const Index = IndexProperty->ContainerPtrToValuePtr<int32>(Stack.Locals);
+    if (Stack.IsStopped())
+    {
+        // A bad token in the array or element expression stopped the frame: jumping to the loop's end would run it on.
+        return;
+    }
     const FScriptArrayHelper Helper(ArrayProperty, Array);
     if (!Array || !Element || *Index < 0 || *Index >= Helper.Num())
     {
