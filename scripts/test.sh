@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite: the regular build, a bounded fuzzing run, the
+# Builds everything and runs the whole test suite: the layout check, the regular build, a bounded fuzzing run, the
 # AddressSanitizer build of the tests and a ThreadSanitizer build of the threaded tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 bash "$root/scripts/setup.sh"
+
+echo "== layout (.clang-format; scripts/format.sh lays the sources out)"
+bash "$root/scripts/format.sh" --check
 
 echo "== build and test (RelWithDebInfo)"
 bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -2,10 +2,10 @@
 
 void UHttpBenchCounter::OnCompleted(FString Response, bool Success)
 {
-	++NumCompleted;
-	NumSucceeded += Success ? 1 : 0;
-	if (Next)
-	{
-		Next(*this);
-	}
+    ++NumCompleted;
+    NumSucceeded += Success ? 1 : 0;
+    if (Next)
+    {
+        Next(*this);
+    }
 }

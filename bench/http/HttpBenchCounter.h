@@ -13,13 +13,13 @@ using FHttpBenchOnCompleted = void (*)(UHttpBenchCounter& Counter);
 UCLASS()
 class UHttpBenchCounter : public UObject
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	UFUNCTION()
-	void OnCompleted(FString Response, bool Success);
+    UFUNCTION()
+    void OnCompleted(FString Response, bool Success);
 
-	int32 NumCompleted = 0;
-	int32 NumSucceeded = 0;
-	FHttpBenchOnCompleted Next = nullptr;
+    int32 NumCompleted = 0;
+    int32 NumSucceeded = 0;
+    FHttpBenchOnCompleted Next = nullptr;
 };

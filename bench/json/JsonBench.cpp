@@ -38,22 +38,23 @@ FString DocumentString;
 /** Records of every kind of value (nested objects, arrays, strings with escapes, numbers) until TargetBytes. */
 std::string GenerateDocument()
 {
-	std::string Text = "{\"format\":\"quillmarsh-save\",\"version\":3,\"records\":[\n";
-	Text.reserve(TargetBytes + 4096);
-	for (int32 Record = 0; Text.size() < TargetBytes; ++Record)
-	{
-		const std::string R = std::to_string(Record);
-		Text += Record ? ",\n" : "";
-		Text += "{\"id\":" + R + ",\"name\":\"Record \\\"" + R + "\\\" of the marsh\",\"kind\":\"" +
-				(Record % 3 ? "plain" : "special") + "\",\"price\":" + std::to_string(Record % 1000) + "." +
-				std::to_string(Record % 97) + ",\"ratio\":-" + std::to_string(Record % 7) + ".5e-3,\"enabled\":" +
-				(Record % 2 ? "true" : "false") + ",\"owner\":null,\"tags\":[\"reed\",\"mire\\nbank\",\"caf\\u00e9\"," +
-				std::to_string(Record % 13) + "],\"position\":{\"x\":" + std::to_string(Record % 500) +
-				".25,\"y\":-2.125,\"z\":3e2},\"note\":\"A path C:\\\\saves\\\\" + R +
-				" and a tab\\there, unicode \\u2603 and plain text to read.\"}";
-	}
-	Text += "\n]}\n";
-	return Text;
+    std::string Text = "{\"format\":\"quillmarsh-save\",\"version\":3,\"records\":[\n";
+    Text.reserve(TargetBytes + 4096);
+    for (int32 Record = 0; Text.size() < TargetBytes; ++Record)
+    {
+        const std::string R = std::to_string(Record);
+        Text += Record ? ",\n" : "";
+        Text += "{\"id\":" + R + ",\"name\":\"Record \\\"" + R + "\\\" of the marsh\",\"kind\":\"" +
+                (Record % 3 ? "plain" : "special") + "\",\"price\":" + std::to_string(Record % 1000) + "." +
+                std::to_string(Record % 97) + ",\"ratio\":-" + std::to_string(Record % 7) +
+                ".5e-3,\"enabled\":" + (Record % 2 ? "true" : "false") +
+                ",\"owner\":null,\"tags\":[\"reed\",\"mire\\nbank\",\"caf\\u00e9\"," + std::to_string(Record % 13) +
+                "],\"position\":{\"x\":" + std::to_string(Record % 500) +
+                ".25,\"y\":-2.125,\"z\":3e2},\"note\":\"A path C:\\\\saves\\\\" + R +
+                " and a tab\\there, unicode \\u2603 and plain text to read.\"}";
+    }
+    Text += "\n]}\n";
+    return Text;
 }
 
 /**
@@ -63,121 +64,121 @@ std::string GenerateDocument()
  */
 void SettleHeap()
 {
-	void* const Block = std::malloc(1u << 20);
-	benchmark::DoNotOptimize(Block);
-	std::free(Block);
+    void* const Block = std::malloc(1u << 20);
+    benchmark::DoNotOptimize(Block);
+    std::free(Block);
 }
 
 /** Frees this iteration's wrappers and trees outside the measured time; every side gets it, so all start alike. */
 void CollectUntimed(benchmark::State& State)
 {
-	State.PauseTiming();
-	CollectGarbage();
-	SettleHeap();
-	State.ResumeTiming();
+    State.PauseTiming();
+    CollectGarbage();
+    SettleHeap();
+    State.ResumeTiming();
 }
 
-template <typename DocumentType>
+template<typename DocumentType>
 void DestroyUntimed(benchmark::State& State, std::unique_ptr<DocumentType>& Document)
 {
-	State.PauseTiming();
-	Document.reset();
-	CollectGarbage();
-	SettleHeap();
-	State.ResumeTiming();
+    State.PauseTiming();
+    Document.reset();
+    CollectGarbage();
+    SettleHeap();
+    State.ResumeTiming();
 }
 
 void BM_A_RapidJsonDomUtf16(benchmark::State& State)
 {
-	using FDocument = rapidjson::GenericDocument<rapidjson::UTF16<TCHAR>>;
-	for (auto _ : State)
-	{
-		auto Document = std::make_unique<FDocument>();
-		Document->Parse<DomParseFlags>(*DocumentString);
-		if (Document->HasParseError() || !Document->IsObject())
-		{
-			State.SkipWithError("RapidJSON parse failed");
-			break;
-		}
-		benchmark::DoNotOptimize(Document->MemberCount());
-		DestroyUntimed(State, Document);
-	}
+    using FDocument = rapidjson::GenericDocument<rapidjson::UTF16<TCHAR>>;
+    for (auto _ : State)
+    {
+        auto Document = std::make_unique<FDocument>();
+        Document->Parse<DomParseFlags>(*DocumentString);
+        if (Document->HasParseError() || !Document->IsObject())
+        {
+            State.SkipWithError("RapidJSON parse failed");
+            break;
+        }
+        benchmark::DoNotOptimize(Document->MemberCount());
+        DestroyUntimed(State, Document);
+    }
 }
 
 void BM_B_ParseJson(benchmark::State& State)
 {
-	UFunction* const Function = UVX_JsonObject::StaticClass()->FindFunctionByName(FName(TEXT("ParseJson")));
-	UObject* const Default = UVX_JsonObject::StaticClass()->GetDefaultObject();
-	for (auto _ : State)
-	{
-		struct
-		{
-			FString JsonString;
-			UVX_JsonObject* JsonObject;
-		} Parms{DocumentString, nullptr};
-		Default->ProcessEvent(Function, &Parms);
-		if (!Parms.JsonObject || !Parms.JsonObject->HasValue(TEXT("records")))
-		{
-			State.SkipWithError("ParseJson failed");
-			break;
-		}
-		State.PauseTiming();
-		Parms.JsonString.Empty();
-		State.ResumeTiming();
-		CollectUntimed(State);
-	}
+    UFunction* const Function = UVX_JsonObject::StaticClass()->FindFunctionByName(FName(TEXT("ParseJson")));
+    UObject* const Default = UVX_JsonObject::StaticClass()->GetDefaultObject();
+    for (auto _ : State)
+    {
+        struct
+        {
+            FString JsonString;
+            UVX_JsonObject* JsonObject;
+        } Parms{DocumentString, nullptr};
+        Default->ProcessEvent(Function, &Parms);
+        if (!Parms.JsonObject || !Parms.JsonObject->HasValue(TEXT("records")))
+        {
+            State.SkipWithError("ParseJson failed");
+            break;
+        }
+        State.PauseTiming();
+        Parms.JsonString.Empty();
+        State.ResumeTiming();
+        CollectUntimed(State);
+    }
 }
 
 void BM_C_Deserialize(benchmark::State& State)
 {
-	for (auto _ : State)
-	{
-		auto Object = std::make_unique<TSharedPtr<FJsonObject>>();
-		if (!FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(DocumentString), *Object))
-		{
-			State.SkipWithError("Deserialize failed");
-			break;
-		}
-		DestroyUntimed(State, Object);
-	}
+    for (auto _ : State)
+    {
+        auto Object = std::make_unique<TSharedPtr<FJsonObject>>();
+        if (!FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(DocumentString), *Object))
+        {
+            State.SkipWithError("Deserialize failed");
+            break;
+        }
+        DestroyUntimed(State, Object);
+    }
 }
 
 void BM_D_RapidJsonDomUtf8(benchmark::State& State)
 {
-	for (auto _ : State)
-	{
-		auto Document = std::make_unique<rapidjson::Document>();
-		Document->Parse<DomParseFlags>(DocumentText.c_str(), DocumentText.size());
-		if (Document->HasParseError() || !Document->IsObject())
-		{
-			State.SkipWithError("RapidJSON parse failed");
-			break;
-		}
-		benchmark::DoNotOptimize(Document->MemberCount());
-		DestroyUntimed(State, Document);
-	}
+    for (auto _ : State)
+    {
+        auto Document = std::make_unique<rapidjson::Document>();
+        Document->Parse<DomParseFlags>(DocumentText.c_str(), DocumentText.size());
+        if (Document->HasParseError() || !Document->IsObject())
+        {
+            State.SkipWithError("RapidJSON parse failed");
+            break;
+        }
+        benchmark::DoNotOptimize(Document->MemberCount());
+        DestroyUntimed(State, Document);
+    }
 }
 
 void BM_E_SimdjsonDom(benchmark::State& State)
 {
-	const simdjson::padded_string Padded(DocumentText);
-	for (auto _ : State)
-	{
-		auto Parser = std::make_unique<simdjson::dom::parser>();
-		simdjson::dom::element Root;
-		if (Parser->parse(Padded).get(Root) != simdjson::SUCCESS || !Root.is_object())
-		{
-			State.SkipWithError("simdjson parse failed");
-			break;
-		}
-		DestroyUntimed(State, Parser);
-	}
+    const simdjson::padded_string Padded(DocumentText);
+    for (auto _ : State)
+    {
+        auto Parser = std::make_unique<simdjson::dom::parser>();
+        simdjson::dom::element Root;
+        if (Parser->parse(Padded).get(Root) != simdjson::SUCCESS || !Root.is_object())
+        {
+            State.SkipWithError("simdjson parse failed");
+            break;
+        }
+        DestroyUntimed(State, Parser);
+    }
 }
 
 // Each repetition runs for a while and repetitions of all benchmarks are interleaved (see main), so a busy machine
 // slows both sides of a ratio alike.
-#define VX_JSON_BENCHMARK(Function) \
-	BENCHMARK(Function)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(7)
+#define VX_JSON_BENCHMARK(Function)                                                                                    \
+    BENCHMARK(Function)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(7)
 
 VX_JSON_BENCHMARK(BM_A_RapidJsonDomUtf16);
 VX_JSON_BENCHMARK(BM_B_ParseJson);
@@ -187,37 +188,37 @@ VX_JSON_BENCHMARK(BM_E_SimdjsonDom);
 
 void PrintAgainstDom(const FMedianReporter& Reporter, const char* Label, const char* Numerator, const char* Goal)
 {
-	PrintRatio(Reporter, Label, Numerator, "BM_A_RapidJsonDomUtf16", Goal);
+    PrintRatio(Reporter, Label, Numerator, "BM_A_RapidJsonDomUtf16", Goal);
 }
 } // namespace
 
 int main(int ArgC, char** ArgV)
 {
-	InitializeInterleavedBenchmarks(ArgC, ArgV);
-	// The text and its copies are larger than the shared set-up's threshold: they come from the heap too.
-	mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
-	if (GEngineLoop.PreInit(TEXT("-nothreadpool")) != 0)
-	{
-		std::fprintf(stderr, "engine boot failed\n");
-		return 1;
-	}
+    InitializeInterleavedBenchmarks(ArgC, ArgV);
+    // The text and its copies are larger than the shared set-up's threshold: they come from the heap too.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    if (GEngineLoop.PreInit(TEXT("-nothreadpool")) != 0)
+    {
+        std::fprintf(stderr, "engine boot failed\n");
+        return 1;
+    }
 
-	DocumentText = GenerateDocument();
-	DocumentString = StringFromUTF8(DocumentText);
-	std::printf("document: %zu bytes of UTF-8, %d UTF-16 code units\n", DocumentText.size(), DocumentString.Len());
+    DocumentText = GenerateDocument();
+    DocumentString = StringFromUTF8(DocumentText);
+    std::printf("document: %zu bytes of UTF-8, %d UTF-16 code units\n", DocumentText.size(), DocumentString.Len());
 
-	FMedianReporter Reporter;
-	benchmark::RunSpecifiedBenchmarks(&Reporter);
+    FMedianReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
 
-	std::printf("\nratios of medians (same run), against RapidJSON's DOM of the UTF-16 text:\n");
-	PrintAgainstDom(Reporter, "b/a   ParseJson", "BM_B_ParseJson", "(target <= 1.5)");
-	PrintAgainstDom(Reporter, "c/a   FJsonSerializer::Deserialize alone", "BM_C_Deserialize", "(information)");
-	PrintAgainstDom(Reporter, "d/a   RapidJSON DOM of the UTF-8 text", "BM_D_RapidJsonDomUtf8", "(information)");
-	PrintAgainstDom(Reporter, "e/a   simdjson DOM of the UTF-8 text", "BM_E_SimdjsonDom", "(information)");
+    std::printf("\nratios of medians (same run), against RapidJSON's DOM of the UTF-16 text:\n");
+    PrintAgainstDom(Reporter, "b/a   ParseJson", "BM_B_ParseJson", "(target <= 1.5)");
+    PrintAgainstDom(Reporter, "c/a   FJsonSerializer::Deserialize alone", "BM_C_Deserialize", "(information)");
+    PrintAgainstDom(Reporter, "d/a   RapidJSON DOM of the UTF-8 text", "BM_D_RapidJsonDomUtf8", "(information)");
+    PrintAgainstDom(Reporter, "e/a   simdjson DOM of the UTF-8 text", "BM_E_SimdjsonDom", "(information)");
 
-	DocumentString.Empty();
-	CollectGarbage();
-	GEngineLoop.Exit();
-	benchmark::Shutdown();
-	return 0;
+    DocumentString.Empty();
+    CollectGarbage();
+    GEngineLoop.Exit();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -97,15 +97,15 @@ BENCHMARK(NodeActivateToPin)->UseRealTime();
 
 int main(int ArgC, char** ArgV)
 {
-    return BenchSetup::RunEngineBenchmarks(ArgC, ArgV, {.bInterleave = false, .EngineCommandLine = nullptr},
-                               [](const FRatioReporter& Reporter)
-                               {
-                                   const double Baseline = Reporter.Time("RawSpawnWait");
-                                   if (Baseline > 0.0)
-                                   {
-                                       std::printf(
-                                           "ratio NodeActivateToPin/RawSpawnWait (b/a): %.2f (at most 1.30 expected)\n",
-                                           Reporter.Time("NodeActivateToPin") / Baseline);
-                                   }
-                               });
+    return BenchSetup::RunEngineBenchmarks(
+        ArgC, ArgV, {.bInterleave = false, .EngineCommandLine = nullptr},
+        [](const FRatioReporter& Reporter)
+        {
+            const double Baseline = Reporter.Time("RawSpawnWait");
+            if (Baseline > 0.0)
+            {
+                std::printf("ratio NodeActivateToPin/RawSpawnWait (b/a): %.2f (at most 1.30 expected)\n",
+                            Reporter.Time("NodeActivateToPin") / Baseline);
+            }
+        });
 }

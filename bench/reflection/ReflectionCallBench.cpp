@@ -125,7 +125,8 @@ UObject* MakeLoopGraph(benchmark::State& State, const char* Statement)
     }
     UObject* const Object = NewObject<UObject>(GetTransientPackage(), Class);
     Object->AddToRoot();
-    auto Set = [Object](const char* Name, const void* Value) {
+    auto Set = [Object](const char* Name, const void* Value)
+    {
         FProperty* Property = Object->GetClass()->FindPropertyByName(FName(Name));
         Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(Object), Value);
     };
@@ -162,7 +163,7 @@ FORCENOINLINE void GraphEmptyLoop(benchmark::State& State)
 }
 
 /** Runs Body with the stack moved down by the next step of its walk through a page (a walk of its own per Body). */
-template <void (*Body)(benchmark::State&)>
+template<void (*Body)(benchmark::State&)>
 void AtNextStackPosition(benchmark::State& State)
 {
     static int64 Run = 0;
@@ -174,7 +175,7 @@ void AtNextStackPosition(benchmark::State& State)
     benchmark::DoNotOptimize(Pad);
 }
 
-template <void (*Body)(benchmark::State&)>
+template<void (*Body)(benchmark::State&)>
 void Register(const char* Name)
 {
     benchmark::RegisterBenchmark(Name, &AtNextStackPosition<Body>)

@@ -53,15 +53,17 @@ BENCHMARK(CompilePrints)->Arg(ShortGraph)->Arg(LongGraph)->Unit(benchmark::kMill
 
 int main(int ArgC, char** ArgV)
 {
-    return BenchSetup::RunEngineBenchmarks(ArgC, ArgV, {.bInterleave = false, .EngineCommandLine = nullptr}, [](const FRatioReporter& Reporter) {
-        const auto PerStatement = [&Reporter](const int64_t Statements) {
-            return Reporter.Time("CompilePrints/" + std::to_string(Statements)) / static_cast<double>(Statements);
-        };
-        const double Baseline = PerStatement(ShortGraph);
-        if (Baseline > 0.0)
+    return BenchSetup::RunEngineBenchmarks(
+        ArgC, ArgV, {.bInterleave = false, .EngineCommandLine = nullptr},
+        [](const FRatioReporter& Reporter)
         {
-            std::printf("ratio time per statement, %lld/%lld statements: %.2f\n", static_cast<long long>(LongGraph),
-                        static_cast<long long>(ShortGraph), PerStatement(LongGraph) / Baseline);
-        }
-    });
+            const auto PerStatement = [&Reporter](const int64_t Statements)
+            { return Reporter.Time("CompilePrints/" + std::to_string(Statements)) / static_cast<double>(Statements); };
+            const double Baseline = PerStatement(ShortGraph);
+            if (Baseline > 0.0)
+            {
+                std::printf("ratio time per statement, %lld/%lld statements: %.2f\n", static_cast<long long>(LongGraph),
+                            static_cast<long long>(ShortGraph), PerStatement(LongGraph) / Baseline);
+            }
+        });
 }

@@ -4,12 +4,12 @@
 
 void UWaveLoadListener::OnSoundWaveLoaded(USoundWave* SoundWave)
 {
-	LoadedWaves.Add(SoundWave);
-	LastPinThread = FPlatformTLS::GetCurrentThreadId();
+    LoadedWaves.Add(SoundWave);
+    LastPinThread = FPlatformTLS::GetCurrentThreadId();
 }
 
 void UWaveLoadListener::OnLoadFailed()
 {
-	++NumFailed;
-	LastPinThread = FPlatformTLS::GetCurrentThreadId();
+    ++NumFailed;
+    LastPinThread = FPlatformTLS::GetCurrentThreadId();
 }

@@ -10,22 +10,22 @@ class USoundWave;
 UCLASS()
 class UWaveLoadListener : public UObject
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	/** Every wave the success pin delivered, kept alive as a graph's variable would keep it. */
-	UPROPERTY()
-	TArray<USoundWave*> LoadedWaves;
+    /** Every wave the success pin delivered, kept alive as a graph's variable would keep it. */
+    UPROPERTY()
+    TArray<USoundWave*> LoadedWaves;
 
-	/** How often the failure pin fired. */
-	int32 NumFailed;
+    /** How often the failure pin fired. */
+    int32 NumFailed;
 
-	/** Thread of the latest pin call. */
-	uint32 LastPinThread;
+    /** Thread of the latest pin call. */
+    uint32 LastPinThread;
 
-	UFUNCTION()
-	void OnSoundWaveLoaded(USoundWave* SoundWave);
+    UFUNCTION()
+    void OnSoundWaveLoaded(USoundWave* SoundWave);
 
-	UFUNCTION()
-	void OnLoadFailed();
+    UFUNCTION()
+    void OnLoadFailed();
 };

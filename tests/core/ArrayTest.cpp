@@ -188,4 +188,4 @@ TEST(TArrayDeathTest, OutOfRangeIndexAborts)
     EXPECT_DEATH((void)Array[1], "out of bounds");
 }
 #endif
-}
+} // namespace

@@ -63,8 +63,9 @@ TEST_P(FCStringAtodTest, ParsesLeadingNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FCStringAtodTest,
-                         ::testing::Values(FFloatRow{u"1.5", 1.5}, FFloatRow{u" -0.25rest", -0.25}, FFloatRow{u"+3", 3.0},
-                                           FFloatRow{u"2e3", 2000.0}, FFloatRow{u".5", 0.5}, FFloatRow{u"x1", 0.0}, FFloatRow{u"", 0.0}));
+                         ::testing::Values(FFloatRow{u"1.5", 1.5}, FFloatRow{u" -0.25rest", -0.25},
+                                           FFloatRow{u"+3", 3.0}, FFloatRow{u"2e3", 2000.0}, FFloatRow{u".5", 0.5},
+                                           FFloatRow{u"x1", 0.0}, FFloatRow{u"", 0.0}));
 
 TEST(FCStringTest, ComparisonsAndCopy)
 {
@@ -86,4 +87,4 @@ TEST(FCStringTest, ComparisonsAndCopy)
     const TCHAR* Text = u"a/b/c";
     EXPECT_EQ(FCString::Strrchr(Text, u'/'), Text + 3);
 }
-}
+} // namespace

@@ -156,10 +156,12 @@ TEST(TDelegateTest, UObjectAndWeakLambdaBindingsEndWithTheirObject)
 TEST(TDelegateTest, CopiesAreIndependentBindings)
 {
     int32 Calls = 0;
-    FTransform Original = FTransform::CreateLambda([Count = 0, &Calls](int32) mutable {
-        ++Calls;
-        return ++Count;
-    });
+    FTransform Original = FTransform::CreateLambda(
+        [Count = 0, &Calls](int32) mutable
+        {
+            ++Calls;
+            return ++Count;
+        });
     FTransform Copy = Original;
     EXPECT_EQ(Original.Execute(0), 1);
     EXPECT_EQ(Original.Execute(0), 2);
@@ -182,7 +184,8 @@ TEST(TMulticastDelegateTest, BroadcastsInOrderAndRemovesByHandle)
 {
     FOnValueMulti Multicast;
     std::vector<std::string> Log;
-    const FDelegateHandle First = Multicast.AddLambda([&Log](int32 Value) { Log.push_back("a" + std::to_string(Value)); });
+    const FDelegateHandle First =
+        Multicast.AddLambda([&Log](int32 Value) { Log.push_back("a" + std::to_string(Value)); });
     FHandler Raw;
     Multicast.AddRaw(&Raw, &FHandler::OnValue);
     Multicast.AddLambda([&Log](int32 Value) { Log.push_back("c" + std::to_string(Value)); });
@@ -204,12 +207,14 @@ TEST(TMulticastDelegateTest, HandlersMayChangeTheListDuringBroadcast)
     std::vector<std::string> Log;
     FDelegateHandle SelfHandle;
     FDelegateHandle LaterHandle;
-    SelfHandle = Multicast.AddLambda([&](int32) {
-        Log.push_back("self");
-        Multicast.Remove(SelfHandle);
-        Multicast.Remove(LaterHandle);
-        Multicast.AddLambda([&Log](int32) { Log.push_back("added"); });
-    });
+    SelfHandle = Multicast.AddLambda(
+        [&](int32)
+        {
+            Log.push_back("self");
+            Multicast.Remove(SelfHandle);
+            Multicast.Remove(LaterHandle);
+            Multicast.AddLambda([&Log](int32) { Log.push_back("added"); });
+        });
     LaterHandle = Multicast.AddLambda([&Log](int32) { Log.push_back("later"); });
     Multicast.Broadcast(0);
     EXPECT_EQ(Log, (std::vector<std::string>{"self"}));
@@ -234,4 +239,4 @@ TEST(TMulticastDelegateTest, DeadTargetsAreSkipped)
     const FDelegateHandle Unbound = Multicast.Add(FOnValueMulti::FDelegate());
     EXPECT_FALSE(Unbound.IsValid());
 }
-}
+} // namespace

@@ -46,8 +46,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, FStringCaseTest,
                          ::testing::Values(FCaseRow{"abc", "ABC", true, false}, FCaseRow{"abc", "abc", true, true},
                                            FCaseRow{"abc", "abd", false, false}, FCaseRow{"abc", "abcd", false, false},
                                            FCaseRow{"\xC3\xA9", "\xC3\x89", false, false}, // é vs É: not folded
-                                           FCaseRow{"Stra\xC3\x9F" "e", "STRA\xC3\x9F" "E", true, false},
-                                           FCaseRow{"[", "{", false, false}, // 0x5B/0x7B differ by the case bit but are not letters
+                                           FCaseRow{"Stra\xC3\x9F"
+                                                    "e",
+                                                    "STRA\xC3\x9F"
+                                                    "E",
+                                                    true, false},
+                                           FCaseRow{"[", "{", false,
+                                                    false}, // 0x5B/0x7B differ by the case bit but are not letters
                                            FCaseRow{"", "", true, true}));
 
 TEST(FStringTest, OrderingIgnoresCaseAndPutsPrefixesFirst)
@@ -87,7 +92,8 @@ TEST_P(FStringFindTest, FindsAtExpectedIndex)
 INSTANTIATE_TEST_SUITE_P(
     Rows, FStringFindTest,
     ::testing::Values(FFindRow{"Hello World", "world", ESearchCase::IgnoreCase, ESearchDir::FromStart, INDEX_NONE, 6},
-                      FFindRow{"Hello World", "world", ESearchCase::CaseSensitive, ESearchDir::FromStart, INDEX_NONE, INDEX_NONE},
+                      FFindRow{"Hello World", "world", ESearchCase::CaseSensitive, ESearchDir::FromStart, INDEX_NONE,
+                               INDEX_NONE},
                       FFindRow{"abcabc", "BC", ESearchCase::IgnoreCase, ESearchDir::FromEnd, INDEX_NONE, 4},
                       FFindRow{"abcabc", "bc", ESearchCase::CaseSensitive, ESearchDir::FromStart, 2, 4},
                       FFindRow{"abcabc", "bc", ESearchCase::IgnoreCase, ESearchDir::FromEnd, 4, 1},
@@ -156,8 +162,9 @@ TEST_P(FStringTrimTest, TrimsWhitespaceOnTheAskedSide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FStringTrimTest,
-                         ::testing::Values(FTrimRow{"  a b  ", "a b  ", "  a b", "a b"}, FTrimRow{"\t\r\nx\n", "x\n", "\t\r\nx", "x"},
-                                           FTrimRow{"   ", "", "", ""}, FTrimRow{"", "", "", ""}, FTrimRow{"x", "x", "x", "x"}));
+                         ::testing::Values(FTrimRow{"  a b  ", "a b  ", "  a b", "a b"},
+                                           FTrimRow{"\t\r\nx\n", "x\n", "\t\r\nx", "x"}, FTrimRow{"   ", "", "", ""},
+                                           FTrimRow{"", "", "", ""}, FTrimRow{"x", "x", "x", "x"}));
 
 TEST(FStringTest, ReplaceCountsNonOverlappingMatches)
 {
@@ -227,13 +234,14 @@ TEST_P(FStringParseIntoArrayTest, SplitsOnDelimiter)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FStringParseIntoArrayTest,
-                         ::testing::Values(FParseRow{"a,b,,c", u",", true, {"a", "b", "c"}},
-                                           FParseRow{"a,b,,c", u",", false, {"a", "b", "", "c"}},
-                                           FParseRow{",a,", u",", false, {"", "a", ""}}, FParseRow{",a,", u",", true, {"a"}},
-                                           FParseRow{"a::b::c", u"::", true, {"a", "b", "c"}},
-                                           FParseRow{"aXbxc", u"x", true, {"aXb", "c"}}, // delimiter matched case-sensitively
-                                           FParseRow{"", u",", true, {}}, FParseRow{"abc", u"", true, {"abc"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FStringParseIntoArrayTest,
+    ::testing::Values(FParseRow{"a,b,,c", u",", true, {"a", "b", "c"}},
+                      FParseRow{"a,b,,c", u",", false, {"a", "b", "", "c"}},
+                      FParseRow{",a,", u",", false, {"", "a", ""}}, FParseRow{",a,", u",", true, {"a"}},
+                      FParseRow{"a::b::c", u"::", true, {"a", "b", "c"}},
+                      FParseRow{"aXbxc", u"x", true, {"aXb", "c"}}, // delimiter matched case-sensitively
+                      FParseRow{"", u",", true, {}}, FParseRow{"abc", u"", true, {"abc"}}));
 
 TEST(FStringTest, ParseIntoArrayOfItselfUsesTheOriginalText)
 {
@@ -265,9 +273,10 @@ TEST_P(FStringIsNumericTest, AcceptsSignedDecimals)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FStringIsNumericTest,
-                         ::testing::Values(FNumericRow{"123", true}, FNumericRow{"-1.5", true}, FNumericRow{"+.5", true},
-                                           FNumericRow{"1.", true}, FNumericRow{"1.2.3", false}, FNumericRow{"", false},
-                                           FNumericRow{"-", false}, FNumericRow{".", false}, FNumericRow{"1e5", false},
+                         ::testing::Values(FNumericRow{"123", true}, FNumericRow{"-1.5", true},
+                                           FNumericRow{"+.5", true}, FNumericRow{"1.", true},
+                                           FNumericRow{"1.2.3", false}, FNumericRow{"", false}, FNumericRow{"-", false},
+                                           FNumericRow{".", false}, FNumericRow{"1e5", false},
                                            FNumericRow{" 1", false}));
 
 struct FFloatRow
@@ -296,8 +305,9 @@ TEST_P(FStringSanitizeFloatTest, WritesShortestTextThatReadsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FStringSanitizeFloatTest,
-                         ::testing::Values(FFloatRow{1.0, 1, "1.0"}, FFloatRow{0.5, 1, "0.5"}, FFloatRow{-3.25, 1, "-3.25"},
-                                           FFloatRow{0.1, 1, "0.1"}, FFloatRow{100.0, 0, "100"}, FFloatRow{2.5, 3, "2.500"},
+                         ::testing::Values(FFloatRow{1.0, 1, "1.0"}, FFloatRow{0.5, 1, "0.5"},
+                                           FFloatRow{-3.25, 1, "-3.25"}, FFloatRow{0.1, 1, "0.1"},
+                                           FFloatRow{100.0, 0, "100"}, FFloatRow{2.5, 3, "2.500"},
                                            FFloatRow{1e21, 1, "1000000000000000000000.0"},
                                            FFloatRow{static_cast<double>(0.1f), 1, "0.10000000149011612"}));
 
@@ -356,4 +366,4 @@ TEST(FStringTest, FromIntAndJoin)
     EXPECT_TRUE(FString::Join({FString("a"), FString("b"), FString("c")}, u", ").Equals("a, b, c"));
     EXPECT_TRUE(FString::Chr(u'x').Equals("x"));
 }
-}
+} // namespace

@@ -16,7 +16,8 @@ int32 Twice(int32 Value)
 TEST(TFunctionTest, CopiesHoldIndependentState)
 {
     int32 Calls = 0;
-    TFunction<int32()> Counter = [Count = 0, &Calls]() mutable {
+    TFunction<int32()> Counter = [Count = 0, &Calls]() mutable
+    {
         ++Calls;
         return ++Count;
     };
@@ -44,7 +45,8 @@ TEST(TFunctionTest, LargeCallablesAreStoredToo)
 {
     const std::string Big(1000, 'x');
     const std::string Tail = "tail";
-    TFunction<SIZE_T()> Function = [Big, Tail, Padding = std::array<char, 64>{}]() { return Big.size() + Tail.size() + Padding.size(); };
+    TFunction<SIZE_T()> Function = [Big, Tail, Padding = std::array<char, 64>{}]()
+    { return Big.size() + Tail.size() + Padding.size(); };
     TFunction<SIZE_T()> Moved = std::move(Function);
     EXPECT_FALSE(Function.IsSet());
     EXPECT_EQ(Moved(), 1068u);
@@ -62,11 +64,12 @@ TEST(TFunctionRefTest, CallsTheReferencedCallableWithoutCopying)
 {
     int32 Total = 0;
     auto Accumulate = [&Total](int32 Value) { Total += Value; };
-    const auto Run = [](TFunctionRef<void(int32)> Callback) {
+    const auto Run = [](TFunctionRef<void(int32)> Callback)
+    {
         Callback(2);
         Callback(3);
     };
     Run(Accumulate);
     EXPECT_EQ(Total, 5);
 }
-}
+} // namespace

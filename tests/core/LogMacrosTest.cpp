@@ -21,9 +21,10 @@ class LogMacrosTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SinkHandle = FLogSinks::Add([this](ELogVerbosity Verbosity, const FString& Category, const FString& Message) {
-            Captured.push_back({Verbosity, StringToUTF8(Category), StringToUTF8(Message)});
-        });
+        SinkHandle = FLogSinks::Add(
+            [this](ELogVerbosity Verbosity, const FString& Category, const FString& Message) {
+                Captured.push_back({Verbosity, StringToUTF8(Category), StringToUTF8(Message)});
+            });
     }
 
     void TearDown() override { FLogSinks::Remove(SinkHandle); }
@@ -46,7 +47,8 @@ TEST_F(LogMacrosTest, SinksReceiveFormattedMessagesWithCategoryAndVerbosity)
 TEST_F(LogMacrosTest, RemovedSinkNoLongerReceives)
 {
     std::vector<std::string> Second;
-    const int32 Handle = FLogSinks::Add([&Second](ELogVerbosity, const FString&, const FString& Message) { Second.push_back(StringToUTF8(Message)); });
+    const int32 Handle = FLogSinks::Add([&Second](ELogVerbosity, const FString&, const FString& Message)
+                                        { Second.push_back(StringToUTF8(Message)); });
     UE_LOG(LogTemp, Log, "one");
     FLogSinks::Remove(Handle);
     UE_LOG(LogTemp, Log, "two");
@@ -120,4 +122,4 @@ TEST(AssertionDeathTest, FailedCheckAbortsWithTheExpression)
     EXPECT_DEATH(checkf(Value == 2, "value was %d", Value), "Value == 2.*value was 1");
 }
 #endif
-}
+} // namespace

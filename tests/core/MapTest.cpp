@@ -192,4 +192,4 @@ TEST(TSetTest, UniqueElementsInInsertionOrder)
     Set.Empty();
     EXPECT_TRUE(Set.IsEmpty());
 }
-}
+} // namespace

@@ -41,7 +41,8 @@ TEST(FNameTest, ConstructorsFromEveryTextFormAgree)
 {
     const FString Text(u"NameTypesTest_\u00FCber");
     EXPECT_EQ(FName(Text), FName(*Text));
-    EXPECT_EQ(FName(Text), FName("NameTypesTest_\xC3\xBC" "ber"));
+    EXPECT_EQ(FName(Text), FName("NameTypesTest_\xC3\xBC"
+                                 "ber"));
 }
 
 TEST(FNameTest, NumberSuffixSharesTheBaseEntryAndRoundTrips)
@@ -57,7 +58,7 @@ TEST(FNameTest, NumberSuffixSharesTheBaseEntryAndRoundTrips)
         {"NameTypesTest_Item_41", "NameTypesTest_Item", 42},
         {"NameTypesTest_Item_007", "NameTypesTest_Item_007", 0}, // leading zeros stay text
         {"NameTypesTest_Item_", "NameTypesTest_Item_", 0},
-        {"_12", "_12", 0},                                       // no base
+        {"_12", "_12", 0},                                                     // no base
         {"NameTypesTest_Item_1234567890", "NameTypesTest_Item_1234567890", 0}, // too long for a number
     };
     for (const FCase& Case : Cases)
@@ -89,25 +90,27 @@ TEST(FNameTest, ConcurrentInterningYieldsOneEntryPerName)
     std::vector<std::thread> Threads;
     for (int32 ThreadIndex = 0; ThreadIndex < NumThreads; ++ThreadIndex)
     {
-        Threads.emplace_back([ThreadIndex, &Indices, &bGo]() {
-            while (!bGo.load())
+        Threads.emplace_back(
+            [ThreadIndex, &Indices, &bGo]()
             {
-                std::this_thread::yield();
-            }
-            for (int32 NameIndex = 0; NameIndex < NumNames; ++NameIndex)
-            {
-                // Alternate spellings per thread: all must land on the same entry.
-                std::string Text = "NameTypesTest_" + std::to_string(NameIndex) + "_Concurrent";
-                if (ThreadIndex % 2)
+                while (!bGo.load())
                 {
-                    for (char& Ch : Text)
-                    {
-                        Ch = static_cast<char>(std::toupper(static_cast<unsigned char>(Ch)));
-                    }
+                    std::this_thread::yield();
                 }
-                Indices[ThreadIndex][NameIndex] = FName(Text.c_str()).GetComparisonIndex();
-            }
-        });
+                for (int32 NameIndex = 0; NameIndex < NumNames; ++NameIndex)
+                {
+                    // Alternate spellings per thread: all must land on the same entry.
+                    std::string Text = "NameTypesTest_" + std::to_string(NameIndex) + "_Concurrent";
+                    if (ThreadIndex % 2)
+                    {
+                        for (char& Ch : Text)
+                        {
+                            Ch = static_cast<char>(std::toupper(static_cast<unsigned char>(Ch)));
+                        }
+                    }
+                    Indices[ThreadIndex][NameIndex] = FName(Text.c_str()).GetComparisonIndex();
+                }
+            });
     }
     bGo = true;
     for (std::thread& Thread : Threads)
@@ -125,4 +128,4 @@ TEST(FNameTest, ConcurrentInterningYieldsOneEntryPerName)
     }
     EXPECT_EQ(Seen.Num(), NumNames);
 }
-}
+} // namespace

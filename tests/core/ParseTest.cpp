@@ -72,14 +72,15 @@ TEST_P(FParseValueTest, ReadsTheValueAfterTheMatch)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FParseValueTest,
-                         ::testing::Values(FValueRow{u"-basedir=/opt/game/ -log", u"basedir=", true, u"/opt/game/"},
-                                           FValueRow{u"-BaseDir=\"/opt/my game/\" -log", u"basedir=", true, u"/opt/my game/"},
-                                           FValueRow{u"basedir=/x", u"basedir=", true, u"/x"},
-                                           FValueRow{u"-mybasedir=/x", u"basedir=", false, u""},
-                                           FValueRow{u"-log -basedir=", u"basedir=", true, u""},
-                                           FValueRow{u"-other=1", u"basedir=", false, u""},
-                                           FValueRow{u"-a=\"x -basedir=/no\" -basedir=/yes", u"basedir=", true, u"/yes"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FParseValueTest,
+    ::testing::Values(FValueRow{u"-basedir=/opt/game/ -log", u"basedir=", true, u"/opt/game/"},
+                      FValueRow{u"-BaseDir=\"/opt/my game/\" -log", u"basedir=", true, u"/opt/my game/"},
+                      FValueRow{u"basedir=/x", u"basedir=", true, u"/x"},
+                      FValueRow{u"-mybasedir=/x", u"basedir=", false, u""},
+                      FValueRow{u"-log -basedir=", u"basedir=", true, u""},
+                      FValueRow{u"-other=1", u"basedir=", false, u""},
+                      FValueRow{u"-a=\"x -basedir=/no\" -basedir=/yes", u"basedir=", true, u"/yes"}));
 
 TEST(FParseTest, NumericValues)
 {
@@ -113,7 +114,8 @@ TEST(FCommandLineTest, BuildFromArgVQuotesArgumentsWithSpaces)
     char Utf8[] = "-name=caf\xC3\xA9";
     char* ArgV[] = {Program, Plain, KeyValue, Spaced, Utf8};
     const FString Line = FCommandLine::BuildFromArgV(5, ArgV);
-    EXPECT_TRUE(Line.Equals(u"game.graph -basedir=\"/opt/my game/\" \"two words\" -name=caf\u00E9")) << ::testing::PrintToString(Line);
+    EXPECT_TRUE(Line.Equals(u"game.graph -basedir=\"/opt/my game/\" \"two words\" -name=caf\u00E9"))
+        << ::testing::PrintToString(Line);
 
     FString BaseDir;
     ASSERT_TRUE(FParse::Value(*Line, u"basedir=", BaseDir));
@@ -133,4 +135,4 @@ TEST(FCommandLineTest, SetKeepsAStablePointerAndCutsOverlongLines)
     EXPECT_EQ(FString(FCommandLine::Get()).Len(), FCommandLine::MaxCommandLineSize - 1);
     FCommandLine::Set(*Saved);
 }
-}
+} // namespace

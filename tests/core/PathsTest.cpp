@@ -41,7 +41,8 @@ TEST_P(FPathsCollapseTest, RemovesDotSegments)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FPathsCollapseTest,
-                         ::testing::Values(FCollapseRow{u"/a/b/../c", true, u"/a/c"}, FCollapseRow{u"/a/./b/", true, u"/a/b/"},
+                         ::testing::Values(FCollapseRow{u"/a/b/../c", true, u"/a/c"},
+                                           FCollapseRow{u"/a/./b/", true, u"/a/b/"},
                                            FCollapseRow{u"/x/Binaries/Linux/../../../", true, u"/"},
                                            FCollapseRow{u"/s/Q/Binaries/Linux/../../../", true, u"/s/"},
                                            FCollapseRow{u"a//b", true, u"a/b"}, FCollapseRow{u"a/b/..", true, u"a/"},
@@ -82,7 +83,8 @@ protected:
     {
         SavedCommandLine = FCommandLine::Get();
         SavedProjectName = FApp::GetProjectName();
-        TempDir = std::filesystem::temp_directory_path() / ("CoreTests_Paths_" + std::to_string(FPlatformProcess::GetCurrentProcessId()));
+        TempDir = std::filesystem::temp_directory_path() /
+                  ("CoreTests_Paths_" + std::to_string(FPlatformProcess::GetCurrentProcessId()));
         std::filesystem::create_directories(TempDir / "Stage" / "Quillmarsh" / "Binaries" / "Linux");
     }
 
@@ -151,8 +153,9 @@ TEST(FAppTest, ProjectAndTargetNamesAreBoundedCopies)
     EXPECT_EQ(FString(FPlatformMisc::GetUBTTargetName()).Len(), FPlatformMisc::MaxTargetNameSize - 1);
     FApp::SetProjectName(*SavedProject);
     FPlatformMisc::SetUBTTargetName(*SavedTarget);
-    EXPECT_EQ(FApp::GetBuildConfiguration(), UE_BUILD_SHIPPING ? EBuildConfiguration::Shipping
-                                                : (UE_BUILD_DEBUG ? EBuildConfiguration::Debug : EBuildConfiguration::Development));
+    EXPECT_EQ(FApp::GetBuildConfiguration(),
+              UE_BUILD_SHIPPING ? EBuildConfiguration::Shipping
+                                : (UE_BUILD_DEBUG ? EBuildConfiguration::Debug : EBuildConfiguration::Development));
 }
 
 TEST(FPlatformMiscTest, TargetNameDefaultsToUnrealGame)
@@ -246,11 +249,11 @@ TEST_P(FProjectFromCommandLineTest, ProjectNamedOnTheCommandLineReplacesTheProje
     EXPECT_EQ(FString(FApp::GetProjectName()).View(), Row.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FProjectFromCommandLineTest,
-                         ::testing::Values(FProjectRow{u"-log -project=Other", true, u"Other"},
-                                           FProjectRow{u"-project=\"/games/My Game/Marsh.project\"", true, u"Marsh"},
-                                           FProjectRow{u"-log", false, u"Quillmarsh"},
-                                           FProjectRow{u"-project=", false, u"Quillmarsh"},
-                                           FProjectRow{u"-project=ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ",
-                                                       true, u"ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABC"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FProjectFromCommandLineTest,
+    ::testing::Values(FProjectRow{u"-log -project=Other", true, u"Other"},
+                      FProjectRow{u"-project=\"/games/My Game/Marsh.project\"", true, u"Marsh"},
+                      FProjectRow{u"-log", false, u"Quillmarsh"}, FProjectRow{u"-project=", false, u"Quillmarsh"},
+                      FProjectRow{u"-project=ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ",
+                                  true, u"ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABC"}));
+} // namespace

@@ -68,10 +68,12 @@ TEST_F(SharedPointerTest, MakeShareableAndCustomDeleterOwnTheObject)
     int32 Deleted = 0;
     {
         TSharedRef<FCounted> Ref = MakeShareable(new FCounted(2));
-        TSharedPtr<FCounted> Custom = MakeShareable(new FCounted(4), [&Deleted](FCounted* Object) {
-            ++Deleted;
-            delete Object;
-        });
+        TSharedPtr<FCounted> Custom = MakeShareable(new FCounted(4),
+                                                    [&Deleted](FCounted* Object)
+                                                    {
+                                                        ++Deleted;
+                                                        delete Object;
+                                                    });
         TSharedPtr<FCounted> Explicit(new FCounted(5));
         EXPECT_EQ(FCounted::Live.load(), 3);
     }
@@ -122,23 +124,25 @@ TEST_F(SharedPointerTest, ConcurrentCopiesAndPinsKeepCountsExact)
     std::vector<std::thread> Threads;
     for (int32 ThreadIndex = 0; ThreadIndex < NumThreads; ++ThreadIndex)
     {
-        Threads.emplace_back([&Root, &Weak, &bAllSawTheObject]() {
-            std::vector<TSharedPtr<FCounted>> Held;
-            for (int32 Iteration = 0; Iteration < Iterations; ++Iteration)
+        Threads.emplace_back(
+            [&Root, &Weak, &bAllSawTheObject]()
             {
-                TSharedPtr<FCounted> Copy = Root;
-                TSharedPtr<FCounted> Pinned = Weak.Pin();
-                if (!Pinned || Pinned->Value != 9)
+                std::vector<TSharedPtr<FCounted>> Held;
+                for (int32 Iteration = 0; Iteration < Iterations; ++Iteration)
                 {
-                    bAllSawTheObject = false;
+                    TSharedPtr<FCounted> Copy = Root;
+                    TSharedPtr<FCounted> Pinned = Weak.Pin();
+                    if (!Pinned || Pinned->Value != 9)
+                    {
+                        bAllSawTheObject = false;
+                    }
+                    Held.push_back(std::move(Copy));
+                    if (Held.size() > 16)
+                    {
+                        Held.clear();
+                    }
                 }
-                Held.push_back(std::move(Copy));
-                if (Held.size() > 16)
-                {
-                    Held.clear();
-                }
-            }
-        });
+            });
     }
     for (std::thread& Thread : Threads)
     {
@@ -164,4 +168,4 @@ TEST_F(SharedPointerTest, LastReferenceDroppedOnAnotherThreadDestroysOnce)
         Releaser.join();
     }
 }
-}
+} // namespace

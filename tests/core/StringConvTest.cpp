@@ -94,21 +94,24 @@ TEST_P(FTCHARToUTF8SurrogateTest, LoneSurrogatesBecomeReplacementChar)
     EXPECT_EQ(std::string(Converted.Get(), static_cast<SIZE_T>(Converted.Length())), Row.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FTCHARToUTF8SurrogateTest,
-                         ::testing::Values(FLoneSurrogateRow{"LoneHigh", std::u16string{u'a', char16_t(0xD83D), u'b'}, "a\xEF\xBF\xBD" "b"},
-                                           FLoneSurrogateRow{"LoneLow", std::u16string{char16_t(0xDE00)}, "\xEF\xBF\xBD"},
-                                           FLoneSurrogateRow{"HighAtEnd", std::u16string{u'x', char16_t(0xD800)}, "x\xEF\xBF\xBD"},
-                                           FLoneSurrogateRow{"Reversed", std::u16string{char16_t(0xDC00), char16_t(0xD800)},
-                                                             "\xEF\xBF\xBD\xEF\xBF\xBD"},
-                                           // A lone high surrogate followed by a valid pair: the pair must survive.
-                                           FLoneSurrogateRow{"LoneHighBeforePair",
-                                                             std::u16string{char16_t(0xD800), char16_t(0xD800), char16_t(0xDC00)},
-                                                             "\xEF\xBF\xBD\xF0\x90\x80\x80"},
-                                           FLoneSurrogateRow{"LoneHighBeforePairAfterAscii",
-                                                             std::u16string{u'a', u'b', u'c', u'd', char16_t(0xDBFF), char16_t(0xDBFF),
-                                                                            char16_t(0xDFFF), u'e'},
-                                                             "abcd\xEF\xBF\xBD\xF4\x8F\xBF\xBF" "e"}),
-                         [](const ::testing::TestParamInfo<FLoneSurrogateRow>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FTCHARToUTF8SurrogateTest,
+    ::testing::Values(
+        FLoneSurrogateRow{"LoneHigh", std::u16string{u'a', char16_t(0xD83D), u'b'},
+                          "a\xEF\xBF\xBD"
+                          "b"},
+        FLoneSurrogateRow{"LoneLow", std::u16string{char16_t(0xDE00)}, "\xEF\xBF\xBD"},
+        FLoneSurrogateRow{"HighAtEnd", std::u16string{u'x', char16_t(0xD800)}, "x\xEF\xBF\xBD"},
+        FLoneSurrogateRow{"Reversed", std::u16string{char16_t(0xDC00), char16_t(0xD800)}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        // A lone high surrogate followed by a valid pair: the pair must survive.
+        FLoneSurrogateRow{"LoneHighBeforePair", std::u16string{char16_t(0xD800), char16_t(0xD800), char16_t(0xDC00)},
+                          "\xEF\xBF\xBD\xF0\x90\x80\x80"},
+        FLoneSurrogateRow{
+            "LoneHighBeforePairAfterAscii",
+            std::u16string{u'a', u'b', u'c', u'd', char16_t(0xDBFF), char16_t(0xDBFF), char16_t(0xDFFF), u'e'},
+            "abcd\xEF\xBF\xBD\xF4\x8F\xBF\xBF"
+            "e"}),
+    [](const ::testing::TestParamInfo<FLoneSurrogateRow>& Info) { return std::string(Info.param.Name); });
 
 class FRoundTripTest : public ::testing::TestWithParam<std::u16string>
 {
@@ -126,8 +129,9 @@ TEST_P(FRoundTripTest, ValidTextSurvivesBothDirections)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FRoundTripTest,
-                         ::testing::Values(u"", u"plain ascii", u"caf\u00E9 \u00FC\u00DF", u"\u65E5\u672C\u8A9E", u"\U0001F600\U0001F680",
-                                           u"\U00010000\U0010FFFF", u"\uFFFD\uFEFF", std::u16string(u"a\0b", 3)));
+                         ::testing::Values(u"", u"plain ascii", u"caf\u00E9 \u00FC\u00DF", u"\u65E5\u672C\u8A9E",
+                                           u"\U0001F600\U0001F680", u"\U00010000\U0010FFFF", u"\uFFFD\uFEFF",
+                                           std::u16string(u"a\0b", 3)));
 
 TEST(StringConvTest, ByteLengthsAndKnownEncodings)
 {
@@ -158,4 +162,4 @@ TEST(StringConvTest, EmbeddedZerosKeptWithLength)
     EXPECT_EQ(Converted.Get()[1], 0);
     EXPECT_EQ(StringFromUTF8(std::string_view(Bytes, 3)).Len(), 3);
 }
-}
+} // namespace

@@ -44,4 +44,4 @@ TEST(FColorTest, ChannelsAreStoredBlueFirst)
     EXPECT_EQ(FColor::Orange, FColor(243, 156, 18));
     EXPECT_TRUE(FColor::Cyan.ToString().Equals(u"(R=0,G=255,B=255,A=255)"));
 }
-}
+} // namespace

@@ -25,7 +25,8 @@ public:
     void TearDown() override { ShutdownObjectSystem(); }
 };
 
-[[maybe_unused]] ::testing::Environment* const ObjectSystem = ::testing::AddGlobalTestEnvironment(new FObjectSystemEnvironment);
+[[maybe_unused]] ::testing::Environment* const ObjectSystem =
+    ::testing::AddGlobalTestEnvironment(new FObjectSystemEnvironment);
 
 using GeneratedRegistrationTest = ::testing::Test;
 
@@ -80,7 +81,8 @@ TEST_F(GeneratedRegistrationTest, ClassFlagsFollowTheDeclaration)
     const UClass* const Holder = USampleHolder::StaticClass();
     const UClass* const Object = USampleObject::StaticClass();
     EXPECT_EQ(Holder->GetSuperClass(), Object);
-    EXPECT_TRUE(Holder->HasAllClassFlags(CLASS_Native | CLASS_RequiredAPI | CLASS_HasInstancedReference | CLASS_Constructed));
+    EXPECT_TRUE(
+        Holder->HasAllClassFlags(CLASS_Native | CLASS_RequiredAPI | CLASS_HasInstancedReference | CLASS_Constructed));
     EXPECT_TRUE(Object->HasAllClassFlags(CLASS_Native | CLASS_Constructed));
     EXPECT_FALSE(Object->HasAnyClassFlags(CLASS_RequiredAPI | CLASS_HasInstancedReference));
 }
@@ -136,16 +138,16 @@ TEST_F(GeneratedRegistrationTest, EnumsAndDelegateSignaturesBelongToThePackage)
     ASSERT_NE(Mode, nullptr);
     EXPECT_EQ(Mode->GetValueByName(FName("SM_Server")), 4);
 
-    for (const char* Signature : {"OnAlarm__DelegateSignature", "OnBegin__DelegateSignature", "OnChanged__DelegateSignature",
-                                  "OnDone__DelegateSignature"})
+    for (const char* Signature : {"OnAlarm__DelegateSignature", "OnBegin__DelegateSignature",
+                                  "OnChanged__DelegateSignature", "OnDone__DelegateSignature"})
     {
         const UObject* const Found = StaticFindObjectFast(UFunction::StaticClass(), Package, FName(Signature));
         ASSERT_NE(Found, nullptr) << Signature;
         EXPECT_TRUE(static_cast<const UFunction*>(Found)->HasAllFunctionFlags(FUNC_Delegate | FUNC_MulticastDelegate))
             << Signature;
     }
-    const UFunction* const Done =
-        static_cast<const UFunction*>(StaticFindObjectFast(UFunction::StaticClass(), Package, FName("OnDone__DelegateSignature")));
+    const UFunction* const Done = static_cast<const UFunction*>(
+        StaticFindObjectFast(UFunction::StaticClass(), Package, FName("OnDone__DelegateSignature")));
     EXPECT_EQ(Done->NumParms, 2);
 }
 } // namespace

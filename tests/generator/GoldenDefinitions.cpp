@@ -31,7 +31,8 @@ FString USampleObject::GetLabel() const
     return FString();
 }
 
-TEnumAsByte<ESampleMode> USampleObject::GetMode(TEnumAsByte<ESampleMode> Fallback, TEnumAsByte<ESampleMode>& OutPrevious)
+TEnumAsByte<ESampleMode> USampleObject::GetMode(TEnumAsByte<ESampleMode> Fallback,
+                                                TEnumAsByte<ESampleMode>& OutPrevious)
 {
     OutPrevious = Fallback;
     return Fallback;
@@ -43,7 +44,8 @@ ESamplePins USampleObject::ChoosePin(ESamplePins Current, ESamplePins& OutNext) 
     return Current;
 }
 
-TArray<FString> USampleObject::Split(const FString& Text, const TArray<int32>& Positions, TArray<USampleObject*>& OutParts)
+TArray<FString> USampleObject::Split(const FString& Text, const TArray<int32>& Positions,
+                                     TArray<USampleObject*>& OutParts)
 {
     return TArray<FString>();
 }
@@ -53,19 +55,15 @@ TMap<FString, int32> USampleObject::Count(const TMap<FString, int32>& Seed, TMap
     return Seed;
 }
 
-int32 USampleObject::Combine(const UObject* Context, AForeignActor* Owner, UObject*& OutCreated, const int32 Base, double Scale,
-                             uint8 Bits, FName Tag)
+int32 USampleObject::Combine(const UObject* Context, AForeignActor* Owner, UObject*& OutCreated, const int32 Base,
+                             double Scale, uint8 Bits, FName Tag)
 {
     return Base;
 }
 
-void USampleObject::Activate()
-{
-}
+void USampleObject::Activate() {}
 
-void UVX_Math::GetDirection3D(FVector Start, FVector End, FVector& UnitDirection, float& Length)
-{
-}
+void UVX_Math::GetDirection3D(FVector Start, FVector End, FVector& UnitDirection, float& Length) {}
 
 FVector2D UVX_Math::GetPointOnCircle(FVector2D center, float radius, float angleDegrees)
 {
@@ -77,8 +75,8 @@ FVector2D UVX_Math::GetUniformRandomPointInCircle(const FVector2D& Center, float
     return Center;
 }
 
-bool UVX_Math::FindText(const FString& Text, const FString Pattern, bool bIgnoreCase, int32& OutIndex, FString& OutMatch,
-                        bool& bOutFound)
+bool UVX_Math::FindText(const FString& Text, const FString Pattern, bool bIgnoreCase, int32& OutIndex,
+                        FString& OutMatch, bool& bOutFound)
 {
     return false;
 }

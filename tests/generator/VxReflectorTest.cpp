@@ -99,8 +99,9 @@ protected:
     FRunResult Run(const std::string& Module, const std::vector<fs::path>& Headers) const
     {
         const fs::path ErrorFile = Root / "stderr.txt";
-        std::vector<std::string> Args = {VX_REFLECTOR_PATH, "--module",     Module,           "--package",
-                                         "/Script/" + Module, "--output-dir", OutputDir.string(), "--headers"};
+        std::vector<std::string> Args = {VX_REFLECTOR_PATH,  "--module",          Module,
+                                         "--package",        "/Script/" + Module, "--output-dir",
+                                         OutputDir.string(), "--headers"};
         for (const fs::path& Header : Headers)
         {
             Args.push_back(Header.string());
@@ -253,7 +254,8 @@ const FErrorCase ErrorCases[] = {
     {"UnknownParameterType",
      "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() static void F(FColor C);\n};\n",
      ":5: error: parameter 'C' of 'F': unknown type 'FColor'"},
-    {"UnknownPropertyType", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UPROPERTY() int64 Big;\n};\n",
+    {"UnknownPropertyType",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UPROPERTY() int64 Big;\n};\n",
      ":5: error: property 'Big': unknown type 'int64'"},
     {"FunctionOutsideClass", "struct FPlain {\n  UFUNCTION() void F();\n};\n", ":4: error: UFUNCTION outside a UCLASS"},
     {"PropertyAtFileScope", "UPROPERTY() int32 Loose;\n", ":3: error: UPROPERTY outside a UCLASS"},
@@ -262,44 +264,54 @@ const FErrorCase ErrorCases[] = {
     {"UnclosedClassBody", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  void F() {\n};\n",
      ":3: error: unbalanced '{'"},
     {"ExtraClosingBrace", "namespace N { }\n}\n", ":4: error: unbalanced '}'"},
-    {"PointerToNonObject", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(int32* P);\n};\n",
+    {"PointerToNonObject",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(int32* P);\n};\n",
      ":5: error: parameter 'P' of 'F': pointer to non-UObject type 'int32*' is not supported"},
-    {"RvalueReference", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(FString&& S);\n};\n",
+    {"RvalueReference",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(FString&& S);\n};\n",
      ":5: error: parameter 'S' of 'F': rvalue reference 'FString&&' is not supported"},
     {"DuplicateFunctionName",
-     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F();\n  UFUNCTION() void F(int32 A);\n};\n",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F();\n  UFUNCTION() void F(int32 "
+     "A);\n};\n",
      ":6: error: duplicate function name 'F' in class 'UBad'"},
     {"PlainEnumWithoutEnumAsByte",
-     "UENUM() enum EPlain { A };\nUCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(EPlain E);\n};\n",
+     "UENUM() enum EPlain { A };\nUCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void "
+     "F(EPlain E);\n};\n",
      ":6: error: parameter 'E' of 'F': plain enum 'EPlain' must be used as TEnumAsByte<EPlain>"},
     {"NestedContainer",
      "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UPROPERTY() TArray<TArray<int32>> Grid;\n};\n",
      ":5: error: property 'Grid': nested container 'TArray<int32>' is not supported"},
     {"DelegateArgumentCount", "DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnBad, bool, bOk);\n",
      ":3: error: DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams expects the delegate name and 2 type/name pairs"},
-    {"UnterminatedComment", "/* never closed\nUENUM() enum class EBad : uint8 { A };\n", ":3: error: unterminated comment"},
-    {"UnnamedParameter", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(int32);\n};\n",
+    {"UnterminatedComment", "/* never closed\nUENUM() enum class EBad : uint8 { A };\n",
+     ":3: error: unterminated comment"},
+    {"UnnamedParameter",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(int32);\n};\n",
      ":5: error: parameter 1 of 'F' needs a name"},
-    {"TwoDelegatesOnOneLine",
-     "DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnA); DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnB);\n",
+    {"TwoDelegatesOnOneLine", "DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnA); DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnB);\n",
      ":3: error: declare one dynamic delegate per line"},
     {"ScriptEventFunction",
-     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION(BlueprintImplementableEvent) void OnHit();\n};\n",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION(BlueprintImplementableEvent) void "
+     "OnHit();\n};\n",
      ":5: error: UFUNCTION specifier 'BlueprintImplementableEvent' is not supported"},
-    {"ObjectByValue", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(UObject O);\n};\n",
+    {"ObjectByValue",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(UObject O);\n};\n",
      ":5: error: parameter 'O' of 'F': object type 'UObject' must be used through a pointer"},
     {"ClassWithoutObjectPrefix", "UCLASS() class FBad : public UObject {\n  GENERATED_BODY()\n};\n",
      ":3: error: class 'FBad' must be named with a 'U' or 'A' prefix"},
     {"DelegateWithoutTypePrefix", "DECLARE_DYNAMIC_MULTICAST_DELEGATE(OnBad);\n",
      ":3: error: delegate type 'OnBad' must be named with an 'F' prefix"},
-    {"DuplicateEnumerator", "UENUM() enum class EBad : uint8 {\n  A,\n  B,\n  A\n};\n", ":6: error: duplicate enumerator 'A'"},
+    {"DuplicateEnumerator", "UENUM() enum class EBad : uint8 {\n  A,\n  B,\n  A\n};\n",
+     ":6: error: duplicate enumerator 'A'"},
     {"PropertyNamedLikeAFunction",
-     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F();\n  UPROPERTY() int32 F;\n};\n",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F();\n  UPROPERTY() int32 "
+     "F;\n};\n",
      ":6: error: property 'F' has the name of a function of 'UBad'"},
     {"ParameterNamedReturnValue",
      "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() int32 F(int32 ReturnValue);\n};\n",
      ":5: error: parameter name 'ReturnValue' is reserved for the result of 'F'"},
-    {"StrayBracketInSkippedMember", "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  void F(int32 A];\n};\n",
+    {"StrayBracketInSkippedMember",
+     "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  void F(int32 A];\n};\n",
      ":5: error: unbalanced ']'"},
     {"StrayBracketInDefaultArgument",
      "UCLASS() class UBad : public UObject {\n  GENERATED_BODY()\n  UFUNCTION() void F(int32 A = (1]);\n};\n",
@@ -311,8 +323,8 @@ TEST_F(VxReflectorTest, UnreadableInputIsReportedWithItsLine)
     for (const FErrorCase& Case : ErrorCases)
     {
         SCOPED_TRACE(Case.Name);
-        const fs::path Header =
-            WriteHeader("Bad.h", std::string("#include \"UObject/Object.h\"\n#include \"Bad.generated.h\"\n") + Case.Body);
+        const fs::path Header = WriteHeader(
+            "Bad.h", std::string("#include \"UObject/Object.h\"\n#include \"Bad.generated.h\"\n") + Case.Body);
         const FRunResult Result = Run("Bad", {Header});
         EXPECT_EQ(Result.ExitCode, 1);
         EXPECT_NE(Result.Errors.find(Header.string() + Case.Expected), std::string::npos) << Result.Errors;
@@ -321,15 +333,18 @@ TEST_F(VxReflectorTest, UnreadableInputIsReportedWithItsLine)
 
 TEST_F(VxReflectorTest, MissingGeneratedIncludeIsAnError)
 {
-    const fs::path Header = WriteHeader("Bad.h", "#include \"UObject/Object.h\"\nUENUM() enum class EBad : uint8 { A };\n");
+    const fs::path Header =
+        WriteHeader("Bad.h", "#include \"UObject/Object.h\"\nUENUM() enum class EBad : uint8 { A };\n");
     const FRunResult Result = Run("Bad", {Header});
     EXPECT_EQ(Result.ExitCode, 1);
-    EXPECT_NE(Result.Errors.find(":2: error: missing #include \"Bad.generated.h\""), std::string::npos) << Result.Errors;
+    EXPECT_NE(Result.Errors.find(":2: error: missing #include \"Bad.generated.h\""), std::string::npos)
+        << Result.Errors;
 }
 
 TEST_F(VxReflectorTest, ErrorInAnyHeaderWritesNoFiles)
 {
-    const fs::path Good = WriteHeader("Good.h", "#include \"Good.generated.h\"\nUENUM() enum class EGood : uint8 { A };\n");
+    const fs::path Good =
+        WriteHeader("Good.h", "#include \"Good.generated.h\"\nUENUM() enum class EGood : uint8 { A };\n");
     const fs::path Bad = WriteHeader("Zed.h", "#include \"Zed.generated.h\"\nUCLASS() class UZed : public UObject {\n"
                                               "  GENERATED_BODY()\n  UFUNCTION() void F(FColor C);\n};\n");
     const FRunResult Result = Run("Mixed", {Good, Bad});
@@ -393,8 +408,10 @@ protected:
     const FRunResult Result = Run("Tricky", {Header});
     ASSERT_EQ(Result.ExitCode, 0) << Result.Errors;
     const std::string Source = ReadText(OutputDir / "Tricky.gen.cpp");
-    EXPECT_NE(Source.find("    static const FNameNativePtrPair Funcs[] = {\n        { \"Compute\", &UTricky::execCompute },\n    };"),
-              std::string::npos);
+    EXPECT_NE(
+        Source.find(
+            "    static const FNameNativePtrPair Funcs[] = {\n        { \"Compute\", &UTricky::execCompute },\n    };"),
+        std::string::npos);
     EXPECT_NE(Source.find("P_THIS->Compute(Z_Param_A, Z_Param_M, Z_Param_S);"), std::string::npos);
     EXPECT_NE(Source.find("PropPointers[] = {\n    &NewProp_Speed,\n    &NewProp_Kinds,\n};"), std::string::npos);
     EXPECT_NE(Source.find("{ \"TK_C\", (int64)TK_C },\n};"), std::string::npos);
@@ -414,24 +431,28 @@ std::string Repeated(const std::string& Text, const size_t Count)
 TEST_F(VxReflectorTest, DeeplyNestedTemplateArgumentsAreRefusedWithoutOverflowingTheStack)
 {
     const std::string Deep = Repeated("TArray<", 30000) + "int32" + Repeated(">", 30000);
-    const std::string Head = "#include \"Deep.generated.h\"\nUCLASS() class UDeep : public UObject {\n  GENERATED_BODY()\n";
+    const std::string Head =
+        "#include \"Deep.generated.h\"\nUCLASS() class UDeep : public UObject {\n  GENERATED_BODY()\n";
     const std::pair<std::string, int> Cases[] = {
         {Head + "  UPROPERTY() " + Deep + " Grid;\n};\n", 4},
         {Head + "  UFUNCTION() void F(const " + Deep + "& Grid);\n};\n", 4},
-        {"#include \"Deep.generated.h\"\nDECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnDeep, " + Deep + ", Grid);\n", 2},
+        {"#include \"Deep.generated.h\"\nDECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnDeep, " + Deep + ", Grid);\n",
+         2},
     };
     for (const auto& [Text, Line] : Cases)
     {
         const fs::path Header = WriteHeader("Deep.h", Text);
         const FRunResult Result = Run("Deep", {Header});
         EXPECT_EQ(Result.ExitCode, 1);
-        EXPECT_EQ(Result.Errors, Header.string() + ":" + std::to_string(Line) +
-                                     ": error: template arguments of 'TArray' are nested too deeply (more than 64 levels)\n");
+        EXPECT_EQ(Result.Errors,
+                  Header.string() + ":" + std::to_string(Line) +
+                      ": error: template arguments of 'TArray' are nested too deeply (more than 64 levels)\n");
     }
 
     // Unreflected code is skipped without recursion, however deep it nests.
-    const fs::path Skipped = WriteHeader("Deep.h", Head + "  UFUNCTION() void F(int32 A = " + Repeated("f(", 30000) + "0" +
-                                                       Repeated(")", 30000) + ");\n  " + Deep + " Unreflected;\n};\n");
+    const fs::path Skipped =
+        WriteHeader("Deep.h", Head + "  UFUNCTION() void F(int32 A = " + Repeated("f(", 30000) + "0" +
+                                  Repeated(")", 30000) + ");\n  " + Deep + " Unreflected;\n};\n");
     const FRunResult Result = Run("Deep", {Skipped});
     EXPECT_EQ(Result.ExitCode, 0) << Result.Errors.substr(0, 300);
 }

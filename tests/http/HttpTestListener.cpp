@@ -2,6 +2,6 @@
 
 void UHttpTestListener::OnCompleted(FString Response, bool Success)
 {
-	Responses.Add(Response);
-	Successes.Add(Success);
+    Responses.Add(Response);
+    Successes.Add(Success);
 }

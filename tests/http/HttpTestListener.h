@@ -8,12 +8,12 @@
 UCLASS()
 class UHttpTestListener : public UObject
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	UFUNCTION()
-	void OnCompleted(FString Response, bool Success);
+    UFUNCTION()
+    void OnCompleted(FString Response, bool Success);
 
-	TArray<FString> Responses;
-	TArray<bool> Successes;
+    TArray<FString> Responses;
+    TArray<bool> Successes;
 };

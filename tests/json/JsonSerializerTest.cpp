@@ -72,7 +72,8 @@ TEST(JsonSerializerTest, ObjectRootsParseAndEveryOtherTextFails)
         SCOPED_TRACE(Case.Label);
         const TSharedPtr<FJsonObject> Before = MakeShared<FJsonObject>();
         TSharedPtr<FJsonObject> Object = Before;
-        const bool bParsed = FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(FString(Case.Text)), Object);
+        const bool bParsed =
+            FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(FString(Case.Text)), Object);
         ASSERT_EQ(bParsed, Case.Members != nullptr);
         if (bParsed)
         {

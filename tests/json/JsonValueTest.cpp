@@ -57,7 +57,8 @@ TEST(JsonValueTest, NumbersPrintInFixedPointWithoutTrailingZeros)
 
 TEST(JsonValueTest, IntegersBeyondTwoToTheFiftyThirdBecomeTheNearestDouble)
 {
-    const TSharedPtr<FJsonObject> Object = ParseUtf8(R"({"n":9007199254740993,"m":1.00000000000000011102230246251565404236316680908203125})");
+    const TSharedPtr<FJsonObject> Object =
+        ParseUtf8(R"({"n":9007199254740993,"m":1.00000000000000011102230246251565404236316680908203125})");
     ASSERT_TRUE(Object.IsValid());
     double Number = 0;
     ASSERT_TRUE(Object->Values.FindChecked(TEXT("n"))->TryGetNumber(Number));
@@ -70,9 +71,9 @@ TEST(JsonValueTest, IntegersBeyondTwoToTheFiftyThirdBecomeTheNearestDouble)
 TEST(JsonValueTest, IntegersOfEveryWidthBecomeTheDoubleNearestToTheirText)
 {
     // Both signs at the edges of 32 and 64 bits, past them, and a negative zero, which keeps its sign.
-    for (const char* Text : {"0", "-0", "-1", "4294967295", "4294967296", "-2147483648", "-2147483649",
-                             "9223372036854775807", "-9223372036854775808", "-9223372036854775809",
-                             "18446744073709551615", "-18446744073709551617"})
+    for (const char* Text :
+         {"0", "-0", "-1", "4294967295", "4294967296", "-2147483648", "-2147483649", "9223372036854775807",
+          "-9223372036854775808", "-9223372036854775809", "18446744073709551615", "-18446744073709551617"})
     {
         SCOPED_TRACE(Text);
         const TSharedPtr<FJsonObject> Object = ParseUtf8(std::string("{\"n\":") + Text + "}");

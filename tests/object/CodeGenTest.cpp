@@ -96,22 +96,29 @@ struct Z_Construct_UFunction_UHandBuilt_Scale_Statics
     static const UECodeGen_Private::FFunctionParams FuncParams;
 };
 const UECodeGen_Private::FPropertyParams Z_Construct_UFunction_UHandBuilt_Scale_Statics::NewProp_Count =
-    UECodeGen_Private::MakeParams<int32>("Count", CPF_Parm | CPF_ZeroConstructor, STRUCT_OFFSET(HandBuilt_eventScale_Parms, Count));
+    UECodeGen_Private::MakeParams<int32>("Count", CPF_Parm | CPF_ZeroConstructor,
+                                         STRUCT_OFFSET(HandBuilt_eventScale_Parms, Count));
 const UECodeGen_Private::FPropertyParams Z_Construct_UFunction_UHandBuilt_Scale_Statics::NewProp_Factor =
-    UECodeGen_Private::MakeParams<float>("Factor", CPF_Parm | CPF_ZeroConstructor, STRUCT_OFFSET(HandBuilt_eventScale_Parms, Factor));
+    UECodeGen_Private::MakeParams<float>("Factor", CPF_Parm | CPF_ZeroConstructor,
+                                         STRUCT_OFFSET(HandBuilt_eventScale_Parms, Factor));
 const UECodeGen_Private::FPropertyParams Z_Construct_UFunction_UHandBuilt_Scale_Statics::NewProp_ReturnValue =
     UECodeGen_Private::MakeParams<double>("ReturnValue", CPF_Parm | CPF_OutParm | CPF_ZeroConstructor | CPF_ReturnParm,
                                           STRUCT_OFFSET(HandBuilt_eventScale_Parms, ReturnValue));
 const UECodeGen_Private::FPropertyParams* const Z_Construct_UFunction_UHandBuilt_Scale_Statics::PropPointers[] = {
     &NewProp_Count, &NewProp_Factor, &NewProp_ReturnValue};
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UHandBuilt_Scale_Statics::FuncParams = {
-    (UObject * (*)()) Z_Construct_UClass_UHandBuilt, "Scale", sizeof(HandBuilt_eventScale_Parms), PropPointers,
-    UE_ARRAY_COUNT(PropPointers), FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable};
+    (UObject * (*)()) Z_Construct_UClass_UHandBuilt,
+    "Scale",
+    sizeof(HandBuilt_eventScale_Parms),
+    PropPointers,
+    UE_ARRAY_COUNT(PropPointers),
+    FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable};
 UFunction* Z_Construct_UFunction_UHandBuilt_Scale()
 {
     static UFunction* ReturnFunction = nullptr;
     if (!ReturnFunction)
-        UECodeGen_Private::ConstructUFunction(&ReturnFunction, Z_Construct_UFunction_UHandBuilt_Scale_Statics::FuncParams);
+        UECodeGen_Private::ConstructUFunction(&ReturnFunction,
+                                              Z_Construct_UFunction_UHandBuilt_Scale_Statics::FuncParams);
     return ReturnFunction;
 }
 
@@ -126,24 +133,29 @@ struct Z_Construct_UFunction_UHandBuilt_Flip_Statics
     static const UECodeGen_Private::FFunctionParams FuncParams;
 };
 const UECodeGen_Private::FPropertyParams Z_Construct_UFunction_UHandBuilt_Flip_Statics::NewProp_bValue =
-    UECodeGen_Private::MakeBoolParams("bValue", CPF_Parm | CPF_ZeroConstructor, sizeof(bool), sizeof(HandBuilt_eventFlip_Parms),
-                                      &NewProp_bValue_SetBit);
+    UECodeGen_Private::MakeBoolParams("bValue", CPF_Parm | CPF_ZeroConstructor, sizeof(bool),
+                                      sizeof(HandBuilt_eventFlip_Parms), &NewProp_bValue_SetBit);
 const UECodeGen_Private::FPropertyParams Z_Construct_UFunction_UHandBuilt_Flip_Statics::NewProp_OutLabel =
     UECodeGen_Private::MakeParams<FString>("OutLabel", CPF_Parm | CPF_OutParm | CPF_ZeroConstructor,
                                            STRUCT_OFFSET(HandBuilt_eventFlip_Parms, OutLabel));
 const UECodeGen_Private::FPropertyParams Z_Construct_UFunction_UHandBuilt_Flip_Statics::NewProp_ReturnValue =
-    UECodeGen_Private::MakeBoolParams("ReturnValue", CPF_Parm | CPF_OutParm | CPF_ZeroConstructor | CPF_ReturnParm, sizeof(bool),
-                                      sizeof(HandBuilt_eventFlip_Parms), &NewProp_ReturnValue_SetBit);
+    UECodeGen_Private::MakeBoolParams("ReturnValue", CPF_Parm | CPF_OutParm | CPF_ZeroConstructor | CPF_ReturnParm,
+                                      sizeof(bool), sizeof(HandBuilt_eventFlip_Parms), &NewProp_ReturnValue_SetBit);
 const UECodeGen_Private::FPropertyParams* const Z_Construct_UFunction_UHandBuilt_Flip_Statics::PropPointers[] = {
     &NewProp_bValue, &NewProp_OutLabel, &NewProp_ReturnValue};
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UHandBuilt_Flip_Statics::FuncParams = {
-    (UObject * (*)()) Z_Construct_UClass_UHandBuilt, "Flip", sizeof(HandBuilt_eventFlip_Parms), PropPointers,
-    UE_ARRAY_COUNT(PropPointers), FUNC_Final | FUNC_Native | FUNC_Public | FUNC_HasOutParms | FUNC_BlueprintCallable};
+    (UObject * (*)()) Z_Construct_UClass_UHandBuilt,
+    "Flip",
+    sizeof(HandBuilt_eventFlip_Parms),
+    PropPointers,
+    UE_ARRAY_COUNT(PropPointers),
+    FUNC_Final | FUNC_Native | FUNC_Public | FUNC_HasOutParms | FUNC_BlueprintCallable};
 UFunction* Z_Construct_UFunction_UHandBuilt_Flip()
 {
     static UFunction* ReturnFunction = nullptr;
     if (!ReturnFunction)
-        UECodeGen_Private::ConstructUFunction(&ReturnFunction, Z_Construct_UFunction_UHandBuilt_Flip_Statics::FuncParams);
+        UECodeGen_Private::ConstructUFunction(&ReturnFunction,
+                                              Z_Construct_UFunction_UHandBuilt_Flip_Statics::FuncParams);
     return ReturnFunction;
 }
 
@@ -168,9 +180,11 @@ const FClassFunctionLinkInfo Z_Construct_UClass_UHandBuilt_Statics::FuncInfo[] =
     {&Z_Construct_UFunction_UHandBuilt_Flip, "Flip"},
     {&Z_Construct_UFunction_UHandBuilt_Scale, "Scale"},
 };
-const UECodeGen_Private::FPropertyParams Z_Construct_UClass_UHandBuilt_Statics::NewProp_Counter = UECodeGen_Private::MakeParams<int32>(
-    "Counter", CPF_Edit | CPF_ZeroConstructor | CPF_NativeAccessSpecifierPublic, STRUCT_OFFSET(UHandBuilt, Counter));
-const UECodeGen_Private::FPropertyParams* const Z_Construct_UClass_UHandBuilt_Statics::PropPointers[] = {&NewProp_Counter};
+const UECodeGen_Private::FPropertyParams Z_Construct_UClass_UHandBuilt_Statics::NewProp_Counter =
+    UECodeGen_Private::MakeParams<int32>("Counter", CPF_Edit | CPF_ZeroConstructor | CPF_NativeAccessSpecifierPublic,
+                                         STRUCT_OFFSET(UHandBuilt, Counter));
+const UECodeGen_Private::FPropertyParams* const Z_Construct_UClass_UHandBuilt_Statics::PropPointers[] = {
+    &NewProp_Counter};
 const UECodeGen_Private::FClassParams Z_Construct_UClass_UHandBuilt_Statics::ClassParams = {
     &UHandBuilt::StaticClass,
     DependentSingletons,
@@ -216,8 +230,8 @@ UEnum* Z_Construct_UEnum_HandBuilt_EHandBuilt()
 static UEnum* EHandBuilt_StaticEnum()
 {
     if (!Z_Registration_Info_UEnum_EHandBuilt.OuterSingleton)
-        Z_Registration_Info_UEnum_EHandBuilt.OuterSingleton =
-            GetStaticEnum(Z_Construct_UEnum_HandBuilt_EHandBuilt, Z_Construct_UPackage__Script_HandBuilt(), TEXT("EHandBuilt"));
+        Z_Registration_Info_UEnum_EHandBuilt.OuterSingleton = GetStaticEnum(
+            Z_Construct_UEnum_HandBuilt_EHandBuilt, Z_Construct_UPackage__Script_HandBuilt(), TEXT("EHandBuilt"));
     return Z_Registration_Info_UEnum_EHandBuilt.OuterSingleton;
 }
 
@@ -227,21 +241,27 @@ struct Z_Construct_UDelegateFunction_HandBuilt_HandPing__DelegateSignature_Stati
     static const UECodeGen_Private::FPropertyParams* const PropPointers[];
     static const UECodeGen_Private::FFunctionParams FuncParams;
 };
-const UECodeGen_Private::FPropertyParams Z_Construct_UDelegateFunction_HandBuilt_HandPing__DelegateSignature_Statics::NewProp_Times =
-    UECodeGen_Private::MakeParams<int32>("Times", CPF_Parm | CPF_ZeroConstructor, STRUCT_OFFSET(_Script_HandBuilt_eventHandPing_Parms, Times));
+const UECodeGen_Private::FPropertyParams
+    Z_Construct_UDelegateFunction_HandBuilt_HandPing__DelegateSignature_Statics::NewProp_Times =
+        UECodeGen_Private::MakeParams<int32>("Times", CPF_Parm | CPF_ZeroConstructor,
+                                             STRUCT_OFFSET(_Script_HandBuilt_eventHandPing_Parms, Times));
 const UECodeGen_Private::FPropertyParams* const
     Z_Construct_UDelegateFunction_HandBuilt_HandPing__DelegateSignature_Statics::PropPointers[] = {&NewProp_Times};
-const UECodeGen_Private::FFunctionParams Z_Construct_UDelegateFunction_HandBuilt_HandPing__DelegateSignature_Statics::FuncParams = {
-    (UObject * (*)()) Z_Construct_UPackage__Script_HandBuilt, "HandPing__DelegateSignature",
-    sizeof(_Script_HandBuilt_eventHandPing_Parms), PropPointers, UE_ARRAY_COUNT(PropPointers),
-    FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate};
+const UECodeGen_Private::FFunctionParams
+    Z_Construct_UDelegateFunction_HandBuilt_HandPing__DelegateSignature_Statics::FuncParams = {
+        (UObject * (*)()) Z_Construct_UPackage__Script_HandBuilt,
+        "HandPing__DelegateSignature",
+        sizeof(_Script_HandBuilt_eventHandPing_Parms),
+        PropPointers,
+        UE_ARRAY_COUNT(PropPointers),
+        FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate};
 UFunction* Z_Construct_UDelegateFunction_HandBuilt_HandPing__DelegateSignature()
 {
     static UFunction* ReturnFunction = nullptr;
     GSingletonCalls.push_back("HandPing");
     if (!ReturnFunction)
-        UECodeGen_Private::ConstructUFunction(&ReturnFunction,
-                                              Z_Construct_UDelegateFunction_HandBuilt_HandPing__DelegateSignature_Statics::FuncParams);
+        UECodeGen_Private::ConstructUFunction(
+            &ReturnFunction, Z_Construct_UDelegateFunction_HandBuilt_HandPing__DelegateSignature_Statics::FuncParams);
     return ReturnFunction;
 }
 static UObject* HandBuiltSecondSingleton()
@@ -260,8 +280,10 @@ UPackage* Z_Construct_UPackage__Script_HandBuilt()
             &HandBuiltSecondSingleton,
         };
         static const UECodeGen_Private::FPackageParams PackageParams = {
-            "/Script/HandBuilt", SingletonFuncArray, UE_ARRAY_COUNT(SingletonFuncArray), PKG_CompiledIn, 0xDEADBEEF, 0x0BADF00D};
-        UECodeGen_Private::ConstructUPackage(Z_Registration_Info_UPackage__Script_HandBuilt.OuterSingleton, PackageParams);
+            "/Script/HandBuilt", SingletonFuncArray, UE_ARRAY_COUNT(SingletonFuncArray),
+            PKG_CompiledIn,      0xDEADBEEF,         0x0BADF00D};
+        UECodeGen_Private::ConstructUPackage(Z_Registration_Info_UPackage__Script_HandBuilt.OuterSingleton,
+                                             PackageParams);
     }
     return Z_Registration_Info_UPackage__Script_HandBuilt.OuterSingleton;
 }
@@ -272,15 +294,18 @@ struct Z_CompiledInDeferFile_FID_HandBuilt_Statics
     static const FEnumRegisterCompiledInInfo EnumInfo[];
 };
 const FClassRegisterCompiledInInfo Z_CompiledInDeferFile_FID_HandBuilt_Statics::ClassInfo[] = {
-    {Z_Construct_UClass_UHandBuilt, UHandBuilt::StaticClass, TEXT("UHandBuilt"), &Z_Registration_Info_UClass_UHandBuilt},
+    {Z_Construct_UClass_UHandBuilt, UHandBuilt::StaticClass, TEXT("UHandBuilt"),
+     &Z_Registration_Info_UClass_UHandBuilt},
 };
 const FEnumRegisterCompiledInInfo Z_CompiledInDeferFile_FID_HandBuilt_Statics::EnumInfo[] = {
     {EHandBuilt_StaticEnum, TEXT("EHandBuilt"), &Z_Registration_Info_UEnum_EHandBuilt},
 };
-static FRegisterCompiledInInfo Z_CompiledInDeferFile_FID_HandBuilt(TEXT("/Script/HandBuilt"),
-                                                                   Z_CompiledInDeferFile_FID_HandBuilt_Statics::ClassInfo, 1,
-                                                                   Z_CompiledInDeferFile_FID_HandBuilt_Statics::EnumInfo, 1);
-static FRegisterCompiledInInfo Z_CompiledInDeferPackage_HandBuilt(Z_Construct_UPackage__Script_HandBuilt, TEXT("/Script/HandBuilt"),
+static FRegisterCompiledInInfo
+    Z_CompiledInDeferFile_FID_HandBuilt(TEXT("/Script/HandBuilt"),
+                                        Z_CompiledInDeferFile_FID_HandBuilt_Statics::ClassInfo, 1,
+                                        Z_CompiledInDeferFile_FID_HandBuilt_Statics::EnumInfo, 1);
+static FRegisterCompiledInInfo Z_CompiledInDeferPackage_HandBuilt(Z_Construct_UPackage__Script_HandBuilt,
+                                                                  TEXT("/Script/HandBuilt"),
                                                                   Z_Registration_Info_UPackage__Script_HandBuilt);
 
 // A class registered after boot.
@@ -294,7 +319,8 @@ IMPLEMENT_CLASS_NO_AUTO_REGISTRATION(UHandLate)
 UClass* Z_Construct_UClass_UHandLate()
 {
     static UObject* (*const Dependencies[])() = {(UObject * (*)()) Z_Construct_UClass_UObject};
-    static const UECodeGen_Private::FClassParams Params = {&UHandLate::StaticClass, Dependencies, 1, nullptr, 0, nullptr, 0, CLASS_Native};
+    static const UECodeGen_Private::FClassParams Params = {
+        &UHandLate::StaticClass, Dependencies, 1, nullptr, 0, nullptr, 0, CLASS_Native};
     if (!Z_Registration_Info_UClass_UHandLate.OuterSingleton)
         UECodeGen_Private::ConstructUClass(Z_Registration_Info_UClass_UHandLate.OuterSingleton, Params);
     return Z_Registration_Info_UClass_UHandLate.OuterSingleton;
@@ -330,7 +356,8 @@ TEST(CodeGenTest, ClassConstructionIsIdempotentAndSetsFlags)
     EXPECT_EQ(Class->GetPropertiesSize(), static_cast<int32>(sizeof(UHandBuilt)));
     EXPECT_EQ(Class->GetFunctionCount(), 2);
     EXPECT_EQ(PropertyNames(Class), TArray<FString>({Str("Counter")}));
-    EXPECT_EQ(Class->FindPropertyByName(FName(TEXT("Counter")))->GetOffset_ForInternal(), STRUCT_OFFSET(UHandBuilt, Counter));
+    EXPECT_EQ(Class->FindPropertyByName(FName(TEXT("Counter")))->GetOffset_ForInternal(),
+              STRUCT_OFFSET(UHandBuilt, Counter));
 
     TArray<FString> Functions;
     for (TFieldIterator<UFunction> It(Class, false); It; ++It)
@@ -351,11 +378,15 @@ TEST(CodeGenTest, FunctionConstructionLaysOutParametersInDeclarationOrder)
         EFunctionFlags Flags;
     };
     const FCase Cases[] = {
-        {Z_Construct_UFunction_UHandBuilt_Scale(), {Str("Count"), Str("Factor"), Str("ReturnValue")},
-         static_cast<int32>(sizeof(HandBuilt_eventScale_Parms)), STRUCT_OFFSET(HandBuilt_eventScale_Parms, ReturnValue),
+        {Z_Construct_UFunction_UHandBuilt_Scale(),
+         {Str("Count"), Str("Factor"), Str("ReturnValue")},
+         static_cast<int32>(sizeof(HandBuilt_eventScale_Parms)),
+         STRUCT_OFFSET(HandBuilt_eventScale_Parms, ReturnValue),
          FUNC_Final | FUNC_Native | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable},
-        {Z_Construct_UFunction_UHandBuilt_Flip(), {Str("bValue"), Str("OutLabel"), Str("ReturnValue")},
-         static_cast<int32>(sizeof(HandBuilt_eventFlip_Parms)), STRUCT_OFFSET(HandBuilt_eventFlip_Parms, ReturnValue),
+        {Z_Construct_UFunction_UHandBuilt_Flip(),
+         {Str("bValue"), Str("OutLabel"), Str("ReturnValue")},
+         static_cast<int32>(sizeof(HandBuilt_eventFlip_Parms)),
+         STRUCT_OFFSET(HandBuilt_eventFlip_Parms, ReturnValue),
          FUNC_Final | FUNC_Native | FUNC_Public | FUNC_HasOutParms | FUNC_BlueprintCallable},
     };
     for (const FCase& Case : Cases)
@@ -437,11 +468,14 @@ TEST(CodeGenTest, GeneratedClassesCarryTheirFlagsAndMembers)
 
     EXPECT_TRUE(Node->HasAllClassFlags(CLASS_Native | CLASS_MatchedSerializers | CLASS_RequiredAPI | CLASS_Constructed |
                                        CLASS_HasInstancedReference));
-    EXPECT_EQ(PropertyNames(Node), TArray<FString>({Str("Ref"), Str("Children"), Str("Named"), Str("Pinged"), Str("Value")}));
-    EXPECT_EQ(UObjTestLeaf::StaticClass()->FindPropertyByName(FName(TEXT("Named"))), Node->FindPropertyByName(FName(TEXT("Named"))));
+    EXPECT_EQ(PropertyNames(Node),
+              TArray<FString>({Str("Ref"), Str("Children"), Str("Named"), Str("Pinged"), Str("Value")}));
+    EXPECT_EQ(UObjTestLeaf::StaticClass()->FindPropertyByName(FName(TEXT("Named"))),
+              Node->FindPropertyByName(FName(TEXT("Named"))));
     UFunction* Describe = Node->FindFunctionByName(FName(TEXT("Describe")));
     ASSERT_NE(Describe, nullptr);
-    EXPECT_EQ(PropertyNames(Describe), TArray<FString>({Str("Prefix"), Str("bLoud"), Str("OutText"), Str("Color"), Str("ReturnValue")}));
+    EXPECT_EQ(PropertyNames(Describe),
+              TArray<FString>({Str("Prefix"), Str("bLoud"), Str("OutText"), Str("Color"), Str("ReturnValue")}));
     EXPECT_TRUE(Describe->HasAnyFunctionFlags(FUNC_HasOutParms));
     EXPECT_NE(Describe->GetNativeFunc(), nullptr);
     EXPECT_EQ(UObjTestLeaf::StaticClass()->FindFunctionByName(FName(TEXT("Describe"))), Describe);
@@ -471,9 +505,10 @@ TEST(CodeGenTest, RegistrationOrderFollowsTheRecords)
 TEST(CodeGenTest, LoaderAnnouncesClassesBeforeTheirDefaultObjects)
 {
     const TArray<TPair<FString, FString>> Announced = GetAnnouncedCompiledInObjects();
-    auto IndexOf = [&Announced](const char* Package, const char* Name) {
-        return Announced.IndexOfByPredicate(
-            [&](const TPair<FString, FString>& Entry) { return Entry.Key == Str(Package) && Entry.Value == Str(Name); });
+    auto IndexOf = [&Announced](const char* Package, const char* Name)
+    {
+        return Announced.IndexOfByPredicate([&](const TPair<FString, FString>& Entry)
+                                            { return Entry.Key == Str(Package) && Entry.Value == Str(Name); });
     };
 
     const int32 Class = IndexOf("/Script/HandBuilt", "HandBuilt");
@@ -493,7 +528,8 @@ TEST(CodeGenTest, LateRegistrationIsBuiltByTheNextProcessingOnly)
         GTEST_SKIP() << "the late class was built by an earlier run of this test in this process";
     }
     static const FClassRegisterCompiledInInfo LateInfo[] = {
-        {Z_Construct_UClass_UHandLate, UHandLate::StaticClass, TEXT("UHandLate"), &Z_Registration_Info_UClass_UHandLate},
+        {Z_Construct_UClass_UHandLate, UHandLate::StaticClass, TEXT("UHandLate"),
+         &Z_Registration_Info_UClass_UHandLate},
     };
     const int32 AnnouncedBefore = GetAnnouncedCompiledInObjects().Num();
     FRegisterCompiledInInfo Late(TEXT("/Script/HandBuilt"), LateInfo, 1, nullptr, 0);
@@ -510,4 +546,4 @@ TEST(CodeGenTest, LateRegistrationIsBuiltByTheNextProcessingOnly)
     EXPECT_EQ(AnnouncedAfter, AnnouncedBefore + 2);
     EXPECT_EQ(GetAnnouncedCompiledInObjects().Num(), AnnouncedAfter) << "nothing pending, nothing built";
 }
-}
+} // namespace

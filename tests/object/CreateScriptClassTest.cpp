@@ -20,7 +20,8 @@ class CreateScriptClassTest : public testing::Test
 protected:
     void SetUp() override
     {
-        const FString Name = FString(TEXT("/Temp/ScriptClass_")) + FString(testing::UnitTest::GetInstance()->current_test_info()->name());
+        const FString Name = FString(TEXT("/Temp/ScriptClass_")) +
+                             FString(testing::UnitTest::GetInstance()->current_test_info()->name());
         Package = CreatePackage(*Name);
         Package->AddToRoot();
         Class = CreateScriptClass(UObjTestNode::StaticClass(), Package, FName(TEXT("ScriptThing")));
@@ -28,11 +29,13 @@ protected:
         Score = new FIntProperty(Class, FName(TEXT("Score")), CPF_Edit);
         Flag = new FBoolProperty(Class, FName(TEXT("Flag")), CPF_Edit);
         Label = new FStrProperty(Class, FName(TEXT("Label")), CPF_Edit);
-        Items = new FArrayProperty(Class, FName(TEXT("Items")), CPF_Edit, 0,
-                                   new FObjectProperty(nullptr, FName(TEXT("Items")), CPF_None, 0, UObject::StaticClass()));
+        Items =
+            new FArrayProperty(Class, FName(TEXT("Items")), CPF_Edit, 0,
+                               new FObjectProperty(nullptr, FName(TEXT("Items")), CPF_None, 0, UObject::StaticClass()));
         Where = new FStructProperty(Class, FName(TEXT("Where")), CPF_Edit, 0, TBaseStructure<FVector>::Get());
-        for (FProperty* Property : {static_cast<FProperty*>(Score), static_cast<FProperty*>(Flag), static_cast<FProperty*>(Label),
-                                    static_cast<FProperty*>(Items), static_cast<FProperty*>(Where)})
+        for (FProperty* Property :
+             {static_cast<FProperty*>(Score), static_cast<FProperty*>(Flag), static_cast<FProperty*>(Label),
+              static_cast<FProperty*>(Items), static_cast<FProperty*>(Where)})
         {
             Class->AddProperty(Property);
         }
@@ -71,7 +74,8 @@ TEST_F(CreateScriptClassTest, LinkPlacesPropertiesAfterTheNativeSuperAligned)
     EXPECT_GE(Class->GetPropertiesSize(), Where->GetOffset_ForInternal() + static_cast<int32>(sizeof(FVector)));
     EXPECT_EQ(Class->GetPropertiesSize() % Class->GetMinAlignment(), 0);
     EXPECT_EQ(Class->FindPropertyByName(FName(TEXT("Score"))), Score);
-    EXPECT_NE(Class->FindPropertyByName(FName(TEXT("Children"))), nullptr) << "the native super's properties are visible";
+    EXPECT_NE(Class->FindPropertyByName(FName(TEXT("Children"))), nullptr)
+        << "the native super's properties are visible";
 }
 
 TEST_F(CreateScriptClassTest, InstancesRunTheNativeConstructorAndStartFromTheDefaultObject)
@@ -118,7 +122,8 @@ TEST_F(CreateScriptClassTest, ScriptFunctionsLinkTheirParametersAndShadowNativeO
     UFunction* Function = NewObject<UFunction>(Class, UFunction::StaticClass(), FName(TEXT("OnPinged")));
     Function->AddProperty(new FIntProperty(Function, FName(TEXT("Count")), CPF_Parm));
     Function->AddProperty(new FStrProperty(Function, FName(TEXT("Text")), CPF_Parm | CPF_OutParm));
-    Function->AddProperty(new FBoolProperty(Function, FName(TEXT("ReturnValue")), CPF_Parm | CPF_OutParm | CPF_ReturnParm));
+    Function->AddProperty(
+        new FBoolProperty(Function, FName(TEXT("ReturnValue")), CPF_Parm | CPF_OutParm | CPF_ReturnParm));
     Function->AddProperty(new FDoubleProperty(Function, FName(TEXT("Local")), CPF_None));
     Function->StaticLink();
     Class->AddFunctionToFunctionMap(Function, Function->GetFName());
@@ -133,4 +138,4 @@ TEST_F(CreateScriptClassTest, ScriptFunctionsLinkTheirParametersAndShadowNativeO
     EXPECT_EQ(NewObject<UObject>(Package, Class)->FindFunction(FName(TEXT("OnPinged"))), Function);
     EXPECT_EQ(Class->Children, Function);
 }
-}
+} // namespace

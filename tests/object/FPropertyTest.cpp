@@ -44,7 +44,8 @@ struct FPropertyCase
 
 UObject* PropertyTarget()
 {
-    static UObject* Target = [] {
+    static UObject* Target = []
+    {
         UObject* Object = NewObject<UObjTestNode>(nullptr, FName(TEXT("PropertyTarget")));
         Object->AddToRoot();
         return Object;
@@ -57,53 +58,67 @@ std::vector<FPropertyCase> PropertyCases()
     const FName Name(TEXT("Value"));
     return {
         {"bool", [=] { return new FBoolProperty(nullptr, Name, CPF_None); },
-         [](const FProperty* P, void* V) { static_cast<const FBoolProperty*>(P)->SetPropertyValue(V, true); }, "false", "true",
-         "bool"},
-        {"int", [=] { return new FIntProperty(nullptr, Name, CPF_None); }, [](const FProperty*, void* V) { FIntProperty::SetPropertyValue(V, -42); },
-         "0", "-42", "int32"},
+         [](const FProperty* P, void* V) { static_cast<const FBoolProperty*>(P)->SetPropertyValue(V, true); }, "false",
+         "true", "bool"},
+        {"int", [=] { return new FIntProperty(nullptr, Name, CPF_None); },
+         [](const FProperty*, void* V) { FIntProperty::SetPropertyValue(V, -42); }, "0", "-42", "int32"},
         {"float", [=] { return new FFloatProperty(nullptr, Name, CPF_None); },
          [](const FProperty*, void* V) { FFloatProperty::SetPropertyValue(V, 0.1f); }, "0.0", "0.1", "float"},
         {"double", [=] { return new FDoubleProperty(nullptr, Name, CPF_None); },
          [](const FProperty*, void* V) { FDoubleProperty::SetPropertyValue(V, -2.5); }, "0.0", "-2.5", "double"},
-        {"byte", [=] { return new FByteProperty(nullptr, Name, CPF_None); }, [](const FProperty*, void* V) { FByteProperty::SetPropertyValue(V, 200); },
-         "0", "200", "uint8"},
+        {"byte", [=] { return new FByteProperty(nullptr, Name, CPF_None); },
+         [](const FProperty*, void* V) { FByteProperty::SetPropertyValue(V, 200); }, "0", "200", "uint8"},
         {"enum byte", [=] { return new FByteProperty(nullptr, Name, CPF_None, 0, StaticEnum<EObjTestMode>()); },
          [](const FProperty*, void* V) { FByteProperty::SetPropertyValue(V, OTM_Second); }, "OTM_First", "OTM_Second",
          "TEnumAsByte<EObjTestMode>"},
         {"enum class", [=] { return new FEnumProperty(nullptr, Name, CPF_None, 0, StaticEnum<EObjTestColor>()); },
-         [](const FProperty*, void* V) { *static_cast<EObjTestColor*>(V) = EObjTestColor::Blue; }, "Red", "Blue", "EObjTestColor"},
+         [](const FProperty*, void* V) { *static_cast<EObjTestColor*>(V) = EObjTestColor::Blue; }, "Red", "Blue",
+         "EObjTestColor"},
         {"string", [=] { return new FStrProperty(nullptr, Name, CPF_None); },
-         [](const FProperty*, void* V) { FStrProperty::SetPropertyValue(V, Str("Hello, \"World\"")); }, "", "Hello, \"World\"",
-         "FString"},
+         [](const FProperty*, void* V) { FStrProperty::SetPropertyValue(V, Str("Hello, \"World\"")); }, "",
+         "Hello, \"World\"", "FString"},
         {"name", [=] { return new FNameProperty(nullptr, Name, CPF_None); },
-         [](const FProperty*, void* V) { FNameProperty::SetPropertyValue(V, FName(TEXT("Thing"))); }, "None", "Thing", "FName"},
+         [](const FProperty*, void* V) { FNameProperty::SetPropertyValue(V, FName(TEXT("Thing"))); }, "None", "Thing",
+         "FName"},
         {"object", [=] { return new FObjectProperty(nullptr, Name, CPF_None, 0, UObjTestNode::StaticClass()); },
-         [](const FProperty*, void* V) { FObjectProperty::SetPropertyValue(V, PropertyTarget()); }, "None", "PropertyTarget",
-         "UObjTestNode*"},
+         [](const FProperty*, void* V) { FObjectProperty::SetPropertyValue(V, PropertyTarget()); }, "None",
+         "PropertyTarget", "UObjTestNode*"},
         {"vector", [=] { return new FStructProperty(nullptr, Name, CPF_None, 0, TBaseStructure<FVector>::Get()); },
-         [](const FProperty*, void* V) { *static_cast<FVector*>(V) = FVector(1.0, 2.5, -3.0); }, "X=0.000 Y=0.000 Z=0.000",
-         "X=1.000 Y=2.500 Z=-3.000", "FVector"},
+         [](const FProperty*, void* V) { *static_cast<FVector*>(V) = FVector(1.0, 2.5, -3.0); },
+         "X=0.000 Y=0.000 Z=0.000", "X=1.000 Y=2.500 Z=-3.000", "FVector"},
         {"vector2d", [=] { return new FStructProperty(nullptr, Name, CPF_None, 0, TBaseStructure<FVector2D>::Get()); },
          [](const FProperty*, void* V) { *static_cast<FVector2D*>(V) = FVector2D(0.5, 4.0); }, "X=0.000 Y=0.000",
          "X=0.500 Y=4.000", "FVector2D"},
-        {"string array", [=] { return new FArrayProperty(nullptr, Name, CPF_None, 0, new FStrProperty(nullptr, Name, CPF_None)); },
-         [](const FProperty* P, void* V) {
+        {"string array",
+         [=] { return new FArrayProperty(nullptr, Name, CPF_None, 0, new FStrProperty(nullptr, Name, CPF_None)); },
+         [](const FProperty* P, void* V)
+         {
              FScriptArrayHelper Helper(static_cast<const FArrayProperty*>(P), V);
              *reinterpret_cast<FString*>(Helper.GetRawPtr(Helper.AddValue())) = Str("a");
              *reinterpret_cast<FString*>(Helper.GetRawPtr(Helper.AddValue())) = Str("b");
          },
          "()", "(a,b)", "TArray<FString>"},
         {"vector array",
-         [=] { return new FArrayProperty(nullptr, Name, CPF_None, 0, new FStructProperty(nullptr, Name, CPF_None, 0, TBaseStructure<FVector>::Get())); },
-         [](const FProperty* P, void* V) {
+         [=]
+         {
+             return new FArrayProperty(nullptr, Name, CPF_None, 0,
+                                       new FStructProperty(nullptr, Name, CPF_None, 0, TBaseStructure<FVector>::Get()));
+         },
+         [](const FProperty* P, void* V)
+         {
              FScriptArrayHelper Helper(static_cast<const FArrayProperty*>(P), V);
              Helper.Resize(1);
              *reinterpret_cast<FVector*>(Helper.GetRawPtr(0)) = FVector(1.0);
          },
          "()", "(X=1.000 Y=1.000 Z=1.000)", "TArray<FVector>"},
         {"map",
-         [=] { return new FMapProperty(nullptr, Name, CPF_None, 0, new FStrProperty(nullptr, Name, CPF_None), new FIntProperty(nullptr, Name, CPF_None)); },
-         [](const FProperty* P, void* V) {
+         [=]
+         {
+             return new FMapProperty(nullptr, Name, CPF_None, 0, new FStrProperty(nullptr, Name, CPF_None),
+                                     new FIntProperty(nullptr, Name, CPF_None));
+         },
+         [](const FProperty* P, void* V)
+         {
              FScriptMapHelper Helper(static_cast<const FMapProperty*>(P), V);
              const FString First = Str("k");
              const FString Second = Str("j");
@@ -153,7 +168,8 @@ TEST_P(FPropertyTest, ValueOpsInitialiseCopyCompareExportAndDestroy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FPropertyTest, testing::ValuesIn(PropertyCases()),
-                         [](const testing::TestParamInfo<FPropertyCase>& Info) {
+                         [](const testing::TestParamInfo<FPropertyCase>& Info)
+                         {
                              std::string Name = Info.param.Label;
                              for (char& Char : Name)
                              {
@@ -208,7 +224,8 @@ TEST(FPropertyValueTest, ContainerOpsOfRunTimeElementTypesAreKnown)
 
 TEST(FPropertyValueTest, MapHelperReplacesEqualKeysInPlace)
 {
-    FMapProperty Property(nullptr, FName(TEXT("Map")), CPF_None, 0, new FStrProperty(nullptr, FName(TEXT("Key")), CPF_None),
+    FMapProperty Property(nullptr, FName(TEXT("Map")), CPF_None, 0,
+                          new FStrProperty(nullptr, FName(TEXT("Key")), CPF_None),
                           new FIntProperty(nullptr, FName(TEXT("Value")), CPF_None));
     TMap<FString, int32> Map;
     FScriptMapHelper Helper(&Property, &Map);
@@ -242,4 +259,4 @@ TEST(FPropertyValueTest, CastFieldFollowsThePropertyHierarchy)
     EXPECT_FALSE(Int.HasAnyPropertyFlags(CPF_ReturnParm));
     EXPECT_TRUE(FString(Int.GetFieldClassName()).Equals(Str("IntProperty")));
 }
-}
+} // namespace

@@ -24,7 +24,8 @@ class GarbageCollectionTest : public testing::Test
 protected:
     void SetUp() override
     {
-        const FString Name = FString(TEXT("/Temp/GC_")) + FString(testing::UnitTest::GetInstance()->current_test_info()->name());
+        const FString Name =
+            FString(TEXT("/Temp/GC_")) + FString(testing::UnitTest::GetInstance()->current_test_info()->name());
         Package = CreatePackage(*Name);
         Package->AddToRoot();
     }
@@ -69,32 +70,46 @@ struct FKeepCase
 std::vector<FKeepCase> KeepCases()
 {
     return {
-        {"root set", [](UPackage*, UObjTestNode*, UObject* Target) {
+        {"root set",
+         [](UPackage*, UObjTestNode*, UObject* Target)
+         {
              Target->AddToRoot();
              return std::function<void()>([Target] { Target->RemoveFromRoot(); });
          }},
-        {"object property", [](UPackage*, UObjTestNode* Holder, UObject* Target) {
+        {"object property",
+         [](UPackage*, UObjTestNode* Holder, UObject* Target)
+         {
              Holder->Ref = Target;
              return std::function<void()>([Holder] { Holder->Ref = nullptr; });
          }},
-        {"array property", [](UPackage*, UObjTestNode* Holder, UObject* Target) {
+        {"array property",
+         [](UPackage*, UObjTestNode* Holder, UObject* Target)
+         {
              Holder->Children = {nullptr, Target};
              return std::function<void()>([Holder] { Holder->Children.Empty(); });
          }},
-        {"map property", [](UPackage*, UObjTestNode* Holder, UObject* Target) {
+        {"map property",
+         [](UPackage*, UObjTestNode* Holder, UObject* Target)
+         {
              Holder->Named.Add(FString(TEXT("target")), Target);
              return std::function<void()>([Holder] { Holder->Named.Empty(); });
          }},
-        {"native reference", [](UPackage*, UObjTestNode* Holder, UObject* Target) {
+        {"native reference",
+         [](UPackage*, UObjTestNode* Holder, UObject* Target)
+         {
              Holder->NativeRef = Target;
              return std::function<void()>([Holder] { Holder->NativeRef = nullptr; });
          }},
-        {"outer of a kept object", [](UPackage*, UObjTestNode*, UObject* Target) {
+        {"outer of a kept object",
+         [](UPackage*, UObjTestNode*, UObject* Target)
+         {
              UObject* Inner = NewObject<UObjTestNode>(Target);
              Inner->AddToRoot();
              return std::function<void()>([Inner] { Inner->RemoveFromRoot(); });
          }},
-        {"struct in a run-time class", [](UPackage* Package, UObjTestNode*, UObject* Target) {
+        {"struct in a run-time class",
+         [](UPackage* Package, UObjTestNode*, UObject* Target)
+         {
              FStructProperty* Holder = nullptr;
              UObject* Instance = NewObject<UObject>(Package, MakeClassWithStructOfObject(Package, Holder));
              Instance->AddToRoot();
@@ -103,22 +118,32 @@ std::vector<FKeepCase> KeepCases()
              *TargetProperty->ContainerPtrToValuePtr<UObject*>(HolderValue) = Target;
              return std::function<void()>([Instance] { Instance->RemoveFromRoot(); });
          }},
-        {"FGCObject", [](UPackage*, UObjTestNode*, UObject* Target) {
+        {"FGCObject",
+         [](UPackage*, UObjTestNode*, UObject* Target)
+         {
              auto Referencer = std::make_shared<FTestReferencer>(Target);
              return std::function<void()>([Referencer]() mutable { Referencer.reset(); });
          }},
-        {"TStrongObjectPtr", [](UPackage*, UObjTestNode*, UObject* Target) {
+        {"TStrongObjectPtr",
+         [](UPackage*, UObjTestNode*, UObject* Target)
+         {
              auto Strong = std::make_shared<TStrongObjectPtr<UObject>>(Target);
              return std::function<void()>([Strong] { Strong->Reset(); });
          }},
-        {"root hook", [](UPackage*, UObjTestNode*, UObject* Target) {
-             const int32 Handle = FGCRootHooks::Add([Target](FReferenceCollector& Collector) {
-                 UObject* Reported = Target;
-                 Collector.AddReferencedObject(Reported);
-             });
+        {"root hook",
+         [](UPackage*, UObjTestNode*, UObject* Target)
+         {
+             const int32 Handle = FGCRootHooks::Add(
+                 [Target](FReferenceCollector& Collector)
+                 {
+                     UObject* Reported = Target;
+                     Collector.AddReferencedObject(Reported);
+                 });
              return std::function<void()>([Handle] { FGCRootHooks::Remove(Handle); });
          }},
-        {"keep flags", [](UPackage*, UObjTestNode*, UObject* Target) {
+        {"keep flags",
+         [](UPackage*, UObjTestNode*, UObject* Target)
+         {
              Target->SetFlags(RF_Standalone);
              return std::function<void()>([Target] { Target->ClearFlags(RF_Standalone); });
          },
@@ -211,18 +236,20 @@ TEST_F(GarbageCollectionTest, ScopeGuardOnWorkerDelaysCollectionUntilReleased)
     std::atomic<bool> bAliveWhileCollectionWaited{false};
     UObjTestNode* MadeWhileCollectionWaited = nullptr;
 
-    std::thread Worker([&] {
-        FGCScopeGuard Guard;
-        bGuardHeld = true;
-        // The collection has started and is waiting for this guard: nothing may be destroyed yet.
-        while (!IsGarbageCollecting())
+    std::thread Worker(
+        [&]
         {
-            std::this_thread::yield();
-        }
-        bAliveWhileCollectionWaited = Weak.IsValid();
-        // Making an object takes a guard of its own; inside this one it must not wait for the collection.
-        MadeWhileCollectionWaited = NewObject<UObjTestNode>(Package);
-    });
+            FGCScopeGuard Guard;
+            bGuardHeld = true;
+            // The collection has started and is waiting for this guard: nothing may be destroyed yet.
+            while (!IsGarbageCollecting())
+            {
+                std::this_thread::yield();
+            }
+            bAliveWhileCollectionWaited = Weak.IsValid();
+            // Making an object takes a guard of its own; inside this one it must not wait for the collection.
+            MadeWhileCollectionWaited = NewObject<UObjTestNode>(Package);
+        });
     while (!bGuardHeld)
     {
         std::this_thread::yield();
@@ -248,7 +275,8 @@ TEST_F(GarbageCollectionTest, WorkersTakingTurnsWithGuardsDoNotKeepCollectionWai
     std::atomic<int32> NumEntries[2] = {0, 0};
     std::atomic<bool> bHolding[2] = {false, false};
     std::atomic<bool> bTrying[2] = {false, false};
-    const auto Relay = [&](int32 Self) {
+    const auto Relay = [&](int32 Self)
+    {
         const int32 Other = 1 - Self;
         while (!bStop)
         {
@@ -264,7 +292,8 @@ TEST_F(GarbageCollectionTest, WorkersTakingTurnsWithGuardsDoNotKeepCollectionWai
                 LooksAtOtherKeptOut = (bTrying[Other] && IsGarbageCollecting()) ? LooksAtOtherKeptOut + 1 : 0;
                 std::this_thread::yield();
             }
-            // Stop counting as a holder before handing the turn over, so the other keeps its guard until this one is out.
+            // Stop counting as a holder before handing the turn over, so the other keeps its guard until this one is
+            // out.
             bHolding[Self] = false;
             Turn = Other;
         }
@@ -294,13 +323,15 @@ TEST_F(GarbageCollectionTest, StrongPointersMadeAndDroppedOnWorkersWhileCollecti
     std::vector<std::thread> Workers;
     for (int32 Index = 0; Index < 2; ++Index)
     {
-        Workers.emplace_back([&] {
-            while (!bStop)
+        Workers.emplace_back(
+            [&]
             {
-                TStrongObjectPtr<UObjTestNode> Strong(Target);
-                Strong.Reset(Target);
-            }
-        });
+                while (!bStop)
+                {
+                    TStrongObjectPtr<UObjTestNode> Strong(Target);
+                    Strong.Reset(Target);
+                }
+            });
     }
     for (int32 Round = 0; Round < 300; ++Round)
     {
@@ -336,7 +367,8 @@ TEST_F(GarbageCollectionTest, WorkerMadeObjectSurvivesUntilGameThreadClearsAsync
 TEST_F(GarbageCollectionTest, CollectionRequestedOffTheGameThreadIsRefused)
 {
     TArray<FString> Logged;
-    const int32 Sink = FLogSinks::Add([&Logged](ELogVerbosity, const FString&, const FString& Message) { Logged.Add(Message); });
+    const int32 Sink =
+        FLogSinks::Add([&Logged](ELogVerbosity, const FString&, const FString& Message) { Logged.Add(Message); });
     const TWeakObjectPtr<UObjTestNode> Weak(NewObject<UObjTestNode>(Package));
 
     std::thread([] { CollectGarbage(); }).join();
@@ -346,7 +378,7 @@ TEST_F(GarbageCollectionTest, CollectionRequestedOffTheGameThreadIsRefused)
     ASSERT_EQ(Logged.Num(), 1);
     EXPECT_TRUE(Logged[0].Contains(TEXT("game thread")));
 }
-}
+} // namespace
 
 // The instance of a run-time class that derives from UClass is itself a class object; it must still be freed before
 // its class when both go in one collection (AddressSanitizer reports a use after free otherwise).

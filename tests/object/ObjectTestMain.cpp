@@ -14,7 +14,7 @@ public:
     void SetUp() override { ProcessNewlyLoadedUObjects(); }
     void TearDown() override { ShutdownObjectSystem(); }
 };
-}
+} // namespace
 
 int main(int ArgC, char** ArgV)
 {

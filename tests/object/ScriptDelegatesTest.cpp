@@ -13,7 +13,8 @@ class ScriptDelegatesTest : public testing::Test
 protected:
     void SetUp() override
     {
-        const FString Name = FString(TEXT("/Temp/Delegates_")) + FString(testing::UnitTest::GetInstance()->current_test_info()->name());
+        const FString Name =
+            FString(TEXT("/Temp/Delegates_")) + FString(testing::UnitTest::GetInstance()->current_test_info()->name());
         Package = CreatePackage(*Name);
         Package->AddToRoot();
         Source = NewObject<UObjTestNode>(Package);
@@ -123,4 +124,4 @@ TEST_F(ScriptDelegatesTest, SingleBindingRunsOnlyWhileItsObjectLives)
     EXPECT_FALSE(Delegate.IsBound());
     EXPECT_FALSE(Delegate.ExecuteIfBound(&Count));
 }
-}
+} // namespace

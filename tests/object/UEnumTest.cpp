@@ -16,8 +16,13 @@ TEST(UEnumTest, EnumClassValuesAreFoundByQualifiedAndShortName)
 {
     const UEnum* Enum = StaticEnum<EObjTestColor>();
     const FNameCase Cases[] = {
-        {"EObjTestColor::Red", 0},  {"EObjTestColor::Green", 1}, {"Green", 1},   {"green", 1},
-        {"Blue", 5},                {"EObjTestColor::EObjTestColor_MAX", 6}, {"Purple", INDEX_NONE},
+        {"EObjTestColor::Red", 0},
+        {"EObjTestColor::Green", 1},
+        {"Green", 1},
+        {"green", 1},
+        {"Blue", 5},
+        {"EObjTestColor::EObjTestColor_MAX", 6},
+        {"Purple", INDEX_NONE},
         {"EObjTestMode::Blue", INDEX_NONE},
     };
     for (const FNameCase& Case : Cases)
@@ -58,4 +63,4 @@ TEST(UEnumTest, IndicesNamesAndValuesAgree)
     EXPECT_TRUE(Color->IsValidEnumValue(5));
     EXPECT_FALSE(Color->IsValidEnumValue(2));
 }
-}
+} // namespace

@@ -20,10 +20,12 @@ class UObjectTest : public testing::Test
 protected:
     void SetUp() override
     {
-        const FString Name = FString(TEXT("/Temp/UObjectTest_")) + FString(testing::UnitTest::GetInstance()->current_test_info()->name());
+        const FString Name = FString(TEXT("/Temp/UObjectTest_")) +
+                             FString(testing::UnitTest::GetInstance()->current_test_info()->name());
         Package = CreatePackage(*Name);
         Package->AddToRoot();
-        SinkHandle = FLogSinks::Add([this](ELogVerbosity, const FString&, const FString& Message) { Logged.Add(Message); });
+        SinkHandle =
+            FLogSinks::Add([this](ELogVerbosity, const FString&, const FString& Message) { Logged.Add(Message); });
     }
 
     void TearDown() override
@@ -43,9 +45,12 @@ TEST_F(UObjectTest, NewObjectWithoutNameGetsUniqueClassBasedName)
     UObjTestNode* Second = NewObject<UObjTestNode>(Package);
     UObjTestLeaf* Leaf = NewObject<UObjTestLeaf>(Package);
 
-    EXPECT_TRUE(First->GetName().StartsWith(TEXT("ObjTestNode_"), ESearchCase::CaseSensitive)) << StringToUTF8(First->GetName());
-    EXPECT_TRUE(Second->GetName().StartsWith(TEXT("ObjTestNode_"), ESearchCase::CaseSensitive)) << StringToUTF8(Second->GetName());
-    EXPECT_TRUE(Leaf->GetName().StartsWith(TEXT("ObjTestLeaf_"), ESearchCase::CaseSensitive)) << StringToUTF8(Leaf->GetName());
+    EXPECT_TRUE(First->GetName().StartsWith(TEXT("ObjTestNode_"), ESearchCase::CaseSensitive))
+        << StringToUTF8(First->GetName());
+    EXPECT_TRUE(Second->GetName().StartsWith(TEXT("ObjTestNode_"), ESearchCase::CaseSensitive))
+        << StringToUTF8(Second->GetName());
+    EXPECT_TRUE(Leaf->GetName().StartsWith(TEXT("ObjTestLeaf_"), ESearchCase::CaseSensitive))
+        << StringToUTF8(Leaf->GetName());
     EXPECT_NE(First->GetFName(), Second->GetFName());
     EXPECT_TRUE(First->GetName().RightChop(12).IsNumeric());
 }
@@ -54,7 +59,8 @@ TEST_F(UObjectTest, UnnamedObjectSkipsNamesAlreadyTaken)
 {
     UObjTestNode* Probe = NewObject<UObjTestNode>(Package);
     const int32 Next = FCString::Atoi(*Probe->GetName().RightChop(12)) + 1;
-    UObjTestNode* Squatter = NewObject<UObjTestNode>(Package, FName(FString(TEXT("ObjTestNode_")) + FString::FromInt(Next)));
+    UObjTestNode* Squatter =
+        NewObject<UObjTestNode>(Package, FName(FString(TEXT("ObjTestNode_")) + FString::FromInt(Next)));
     ASSERT_NE(Squatter, nullptr);
 
     UObjTestNode* Fresh = NewObject<UObjTestNode>(Package);
@@ -64,7 +70,8 @@ TEST_F(UObjectTest, UnnamedObjectSkipsNamesAlreadyTaken)
 
 TEST_F(UObjectTest, NewObjectKeepsIdentityGivenByCaller)
 {
-    UObjTestNode* Node = NewObject<UObjTestNode>(Package, UObjTestLeaf::StaticClass(), FName(TEXT("Given")), RF_Public | RF_Transient);
+    UObjTestNode* Node =
+        NewObject<UObjTestNode>(Package, UObjTestLeaf::StaticClass(), FName(TEXT("Given")), RF_Public | RF_Transient);
 
     EXPECT_EQ(Node->GetFName(), FName(TEXT("Given")));
     EXPECT_EQ(Node->GetOuter(), Package);
@@ -132,7 +139,8 @@ TEST_F(UObjectTest, PathNamesJoinOuters)
         EXPECT_TRUE(Case.Object->GetPathName().Equals(Case.ExpectedPath)) << StringToUTF8(Case.Object->GetPathName());
     }
     EXPECT_TRUE(Top->GetFullName().Equals(FString(TEXT("ObjTestNode ")) + Base + FString(TEXT(".Top"))));
-    EXPECT_TRUE(UObjTestNode::StaticClass()->GetFullName().Equals(FString(TEXT("Class /Script/ObjectTests.ObjTestNode"))));
+    EXPECT_TRUE(
+        UObjTestNode::StaticClass()->GetFullName().Equals(FString(TEXT("Class /Script/ObjectTests.ObjTestNode"))));
 }
 
 TEST_F(UObjectTest, FindObjectByNameInOuterOrByPath)
@@ -234,12 +242,14 @@ TEST_F(UObjectTest, ObjectsMadeConcurrentlyOnWorkersGetDistinctSlotsAndNames)
     std::vector<std::thread> Workers;
     for (int32 Thread = 0; Thread < NumThreads; ++Thread)
     {
-        Workers.emplace_back([this, &Made, Thread] {
-            for (int32 Index = 0; Index < PerThread; ++Index)
+        Workers.emplace_back(
+            [this, &Made, Thread]
             {
-                Made[Thread].push_back(NewObject<UObjTestNode>(Package));
-            }
-        });
+                for (int32 Index = 0; Index < PerThread; ++Index)
+                {
+                    Made[Thread].push_back(NewObject<UObjTestNode>(Package));
+                }
+            });
     }
     for (std::thread& Worker : Workers)
     {
@@ -280,18 +290,21 @@ TEST(UObjectNameTest, NameRequestedOnManyThreadsAtOnceIsGivenToOneObject)
     std::vector<std::thread> Workers;
     for (int32 Thread = 0; Thread < NumThreads; ++Thread)
     {
-        Workers.emplace_back([&, Thread] {
-            // Start together so the requests for each name overlap.
-            ++NumReady;
-            while (NumReady < NumThreads)
+        Workers.emplace_back(
+            [&, Thread]
             {
-                std::this_thread::yield();
-            }
-            for (int32 Index = 0; Index < NumNames; ++Index)
-            {
-                Made[Thread][Index] = NewObject<UObjTestNode>(Package, FName(FString(TEXT("Shared_")) + FString::FromInt(Index)));
-            }
-        });
+                // Start together so the requests for each name overlap.
+                ++NumReady;
+                while (NumReady < NumThreads)
+                {
+                    std::this_thread::yield();
+                }
+                for (int32 Index = 0; Index < NumNames; ++Index)
+                {
+                    Made[Thread][Index] =
+                        NewObject<UObjTestNode>(Package, FName(FString(TEXT("Shared_")) + FString::FromInt(Index)));
+                }
+            });
     }
     for (std::thread& Worker : Workers)
     {
@@ -327,7 +340,8 @@ TEST(UObjectNameTest, ObjectIterationNeverAnswersAnObjectAWorkerIsStillConstruct
     Package->AddToRoot();
     // A class of its own on every run: run-time classes outlive the test.
     static int32 NumRuns = 0;
-    UClass* const Class = CreateScriptClass(UObjTestNode::StaticClass(), Package, FName(FName(TEXT("ManyInts")), ++NumRuns));
+    UClass* const Class =
+        CreateScriptClass(UObjTestNode::StaticClass(), Package, FName(FName(TEXT("ManyInts")), ++NumRuns));
     ASSERT_NE(Class, nullptr);
     TArray<FIntProperty*> Properties;
     for (int32 Index = 0; Index < NumProperties; ++Index)
@@ -341,7 +355,8 @@ TEST(UObjectNameTest, ObjectIterationNeverAnswersAnObjectAWorkerIsStillConstruct
     {
         *Property->ContainerPtrToValuePtr<int32>(Defaults) = 1;
     }
-    const auto IsFinished = [&Properties](UObject* Object) {
+    const auto IsFinished = [&Properties](UObject* Object)
+    {
         int32 Sum = 0;
         for (FIntProperty* Property : Properties)
         {
@@ -355,13 +370,15 @@ TEST(UObjectNameTest, ObjectIterationNeverAnswersAnObjectAWorkerIsStillConstruct
     std::vector<std::thread> Workers;
     for (int32 Thread = 0; Thread < NumThreads; ++Thread)
     {
-        Workers.emplace_back([&, Thread] {
-            for (int32 Index = 0; Index < PerThread; ++Index)
+        Workers.emplace_back(
+            [&, Thread]
             {
-                Made[Thread].push_back(NewObject<UObject>(Package, Class));
-            }
-            --NumRunning;
-        });
+                for (int32 Index = 0; Index < PerThread; ++Index)
+                {
+                    Made[Thread].push_back(NewObject<UObject>(Package, Class));
+                }
+                --NumRunning;
+            });
     }
     int32 NumUnfinished = 0;
     while (NumRunning > 0)
@@ -393,4 +410,4 @@ TEST(UObjectNameTest, ObjectIterationNeverAnswersAnObjectAWorkerIsStillConstruct
     }
     Package->RemoveFromRoot();
 }
-}
+} // namespace

@@ -51,7 +51,7 @@ TEST_F(BadTokenTest, StopsItsFrameAtAnyDepthWithoutCallingWhatItCutShort)
         const char* Statement;
         const char* Function; // the function whose code is corrupted
         const char* Needle;
-        bool bAfterRuns;      // the statement after the call, in Main
+        bool bAfterRuns; // the statement after the call, in Main
     };
     const FCase Cases[] = {
         {"statement", "    S = \"x\"\n", "Main", "EX_Let", false},
@@ -64,7 +64,8 @@ TEST_F(BadTokenTest, StopsItsFrameAtAnyDepthWithoutCallingWhatItCutShort)
         {"print argument", "    print \"p\", ScriptTestLibrary.Greet(\"x\")\n", "Main", "EX_StringConst \"x\"", false},
         {"graph function argument", "    S = Pick(\"x\")\n", "Main", "EX_StringConst \"x\"", false},
         {"graph function body", "    S = Pick(\"x\")\n", "Pick", "EX_Let", true},
-        {"for-loop array", "    for Item in Numbers\n        S = \"in\"\n    end\n", "Main", "  EX_InstanceVariable Numbers", false},
+        {"for-loop array", "    for Item in Numbers\n        S = \"in\"\n    end\n", "Main",
+         "  EX_InstanceVariable Numbers", false},
     };
     for (const FCase& Case : Cases)
     {

@@ -212,9 +212,8 @@ var Said: string
 
 INSTANTIATE_TEST_SUITE_P(BothFrameKinds, FFrameTest,
                          ::testing::Values(EFrameKind::ParameterBlock, EFrameKind::ScriptCode),
-                         [](const ::testing::TestParamInfo<EFrameKind>& Info) {
-                             return Info.param == EFrameKind::ParameterBlock ? "ParameterBlock" : "ScriptCode";
-                         });
+                         [](const ::testing::TestParamInfo<EFrameKind>& Info)
+                         { return Info.param == EFrameKind::ParameterBlock ? "ParameterBlock" : "ScriptCode"; });
 
 class FFrameScriptTest : public FScriptTestFixture
 {
@@ -261,7 +260,9 @@ TEST_F(FFrameScriptTest, EachResultFormLandsInTheDestinationVariable)
         {"array<int>", R"(    R = ScriptTestLibrary.Range(2)
     R = ScriptTestLibrary.Range(3)
 )",
-         [](UObject* O) { EXPECT_EQ(Var<TArray<int32>>(O, "R"), (TArray<int32>{0, 1, 2})); }},
+         [](UObject* O) {
+             EXPECT_EQ(Var<TArray<int32>>(O, "R"), (TArray<int32>{0, 1, 2}));
+         }},
     };
     for (const FCase& Case : Cases)
     {

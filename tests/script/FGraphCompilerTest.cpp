@@ -316,7 +316,8 @@ TEST_F(FGraphCompilerTest, WaitTicksTheEngine)
     ASSERT_NE(GEngine, nullptr);
     UObject* Object = SpawnGraph(Main(R"(    wait 0.01
     After = true
-)", "var After: bool\n"));
+)",
+                                      "var After: bool\n"));
     ASSERT_NE(Object, nullptr);
     const double Start = GEngine->GetTimeSeconds();
     Run(Object);
@@ -329,16 +330,19 @@ TEST_F(FGraphCompilerTest, WaitUntilReturnsOnTheTickThatSetsTheFlag)
     ASSERT_NE(GEngine, nullptr);
     UObject* Object = SpawnGraph(Main(R"(    wait until Done 30.0
     After = true
-)", R"(var Done: bool
+)",
+                                      R"(var Done: bool
 var After: bool
 )"));
     ASSERT_NE(Object, nullptr);
     // The first tick sets the flag and queues a task for the tick after it, which must not come.
     const std::shared_ptr<int32> LaterTicks = std::make_shared<int32>(0);
-    AsyncTask(ENamedThreads::GameThread, [Object, LaterTicks] {
-        Var<bool>(Object, "Done") = true;
-        AsyncTask(ENamedThreads::GameThread, [LaterTicks] { ++*LaterTicks; });
-    });
+    AsyncTask(ENamedThreads::GameThread,
+              [Object, LaterTicks]
+              {
+                  Var<bool>(Object, "Done") = true;
+                  AsyncTask(ENamedThreads::GameThread, [LaterTicks] { ++*LaterTicks; });
+              });
     Run(Object);
     EXPECT_TRUE(Var<bool>(Object, "After"));
     EXPECT_EQ(*LaterTicks, 0);
@@ -410,43 +414,53 @@ TEST_F(FGraphCompilerTest, BrokenGraphsReportFileLineAndColumn)
         {"var X: Nope\n", "test.graph:1:8: error: unknown type 'Nope'"},
         {R"(var X: int
 var X: int
-)", "test.graph:2:5: error: 'X' is already declared"},
+)",
+         "test.graph:2:5: error: 'X' is already declared"},
         {R"(event Main
     X = "abc
 end
-)", "test.graph:2:9: error: unterminated string literal"},
+)",
+         "test.graph:2:9: error: unterminated string literal"},
         {R"(event Main
     X = "\q"
 end
-)", "test.graph:2:11: error: unknown escape sequence"},
+)",
+         "test.graph:2:11: error: unknown escape sequence"},
         {R"(event Main
     X = 99999999999
 end
-)", "test.graph:2:9: error: integer literal out of range"},
+)",
+         "test.graph:2:9: error: integer literal out of range"},
         {R"(event Main
     X = $
 end
-)", "test.graph:2:9: error: unexpected character '$'"},
+)",
+         "test.graph:2:9: error: unexpected character '$'"},
         {R"(event Main
     Foo
 end
-)", "test.graph:2:5: error: expected a statement"},
+)",
+         "test.graph:2:5: error: expected a statement"},
         {R"(event Main
     X = Y
 end
-)", "test.graph:2:9: error: unknown variable 'Y'"},
+)",
+         "test.graph:2:9: error: unknown variable 'Y'"},
         {R"(event Main
     Nope.Call()
 end
-)", "test.graph:2:5: error: unknown variable or class 'Nope'"},
+)",
+         "test.graph:2:5: error: unknown variable or class 'Nope'"},
         {R"(event Main
     ScriptTestLibrary.Nope()
 end
-)", "test.graph:2:23: error: ScriptTestLibrary has no function 'Nope'"},
+)",
+         "test.graph:2:23: error: ScriptTestLibrary has no function 'Nope'"},
         {R"(event Main
     ScriptTestLibrary.Greet()
 end
-)", "test.graph:2:23: error: 'Greet' takes 1 argument, got 0"},
+)",
+         "test.graph:2:23: error: 'Greet' takes 1 argument, got 0"},
         {R"(event Main
     ScriptTestLibrary.Greet(1)
 end
@@ -469,21 +483,25 @@ event Main
     ScriptTestLibrary.Increment(S)
 end
 )",
-         "test.graph:3:33: error: argument 1 (Value) of 'Increment' is an out parameter of type int, but 'S' is string"},
+         "test.graph:3:33: error: argument 1 (Value) of 'Increment' is an out parameter of type int, but 'S' is "
+         "string"},
         {R"(event Main
     ScriptTestLibrary.Greet(_)
 end
-)", "test.graph:2:29: error: '_' can only stand for an out argument"},
+)",
+         "test.graph:2:29: error: '_' can only stand for an out argument"},
         {R"(var I: int
 event Main
     I = 1.5
 end
-)", "test.graph:3:9: error: a fractional number cannot be converted to int"},
+)",
+         "test.graph:3:9: error: a fractional number cannot be converted to int"},
         {R"(var B: byte
 event Main
     B = 256
 end
-)", "test.graph:3:9: error: number out of range for byte"},
+)",
+         "test.graph:3:9: error: number out of range for byte"},
         {R"(var S: ScriptTestSpeaker
 event Main
     S = ScriptTestLibrary.PassObject(none)
@@ -493,12 +511,14 @@ end
         {R"(event Main
     X = none
 end
-)", "test.graph:2:9: error: cannot tell the type of 'X' from none"},
+)",
+         "test.graph:2:9: error: cannot tell the type of 'X' from none"},
         {R"(var I: int
 event Main
     I.Speak()
 end
-)", "test.graph:3:5: error: 'I' is int, not an object"},
+)",
+         "test.graph:3:5: error: 'I' is int, not an object"},
         {R"(event Main
     ScriptTestSpeaker.Speak()
 end
@@ -521,45 +541,55 @@ event Main
     bind S.Completed -> Main
 end
 )",
-         // Names are interned without case: the first spelling linked in ("success" of another delegate) is the one shown.
+         // Names are interned without case: the first spelling linked in ("success" of another delegate) is the one
+         // shown.
          "test.graph:3:25: error: 'Main' does not match delegate 'Completed' which passes (Response: string, "},
         {R"(var I: int
 event Main
     wait until I 1.0
 end
-)", "test.graph:3:16: error: wait until needs a bool variable"},
+)",
+         "test.graph:3:16: error: wait until needs a bool variable"},
         {R"(event Main
     wait "long"
 end
-)", "test.graph:2:10: error: wait needs float, got string"},
+)",
+         "test.graph:2:10: error: wait needs float, got string"},
         {R"(event Main
     if 1
     end
 end
-)", "test.graph:2:8: error: if needs bool, got int"},
+)",
+         "test.graph:2:8: error: if needs bool, got int"},
         {R"(event Main
     return 1
 end
-)", "test.graph:2:12: error: 'Main' does not return a value"},
+)",
+         "test.graph:2:12: error: 'Main' does not return a value"},
         {R"(function F() -> int
     return
 end
-)", "test.graph:2:5: error: 'F' must return a int"},
+)",
+         "test.graph:2:5: error: 'F' must return a int"},
         {R"(event Main
 end
 event Main
 end
-)", "test.graph:3:7: error: 'Main' is already defined"},
+)",
+         "test.graph:3:7: error: 'Main' is already defined"},
         {R"(event Main -> int
 end
-)", "test.graph:1:12: error: an event cannot return a value"},
+)",
+         "test.graph:1:12: error: an event cannot return a value"},
         {R"(event E(out X: int)
 end
-)", "test.graph:1:13: error: event parameters cannot be out parameters"},
+)",
+         "test.graph:1:13: error: event parameters cannot be out parameters"},
         {"extends Nope\n", "test.graph:1:9: error: unknown class 'Nope'"},
         {R"(event Main
 extends ScriptTestSpeaker
-)", "test.graph:2:1: error: expected a statement, found 'extends'"},
+)",
+         "test.graph:2:1: error: expected a statement, found 'extends'"},
         {R"(extends ScriptTestSpeaker
 function Speak(X: int) -> string
 end
@@ -567,70 +597,84 @@ end
          "test.graph:2:10: error: 'Speak' overrides ScriptTestSpeaker.Speak but its parameters or return type differ"},
         {R"(extends ScriptTestSpeaker
 var Calls: int
-)", "test.graph:2:5: error: 'Calls' is already a property of ScriptTestSpeaker"},
+)",
+         "test.graph:2:5: error: 'Calls' is already a property of ScriptTestSpeaker"},
         {R"(var S: ScriptTestSpeaker
 event Main
     X = S.Nope
 end
-)", "test.graph:3:11: error: ScriptTestSpeaker has no variable 'Nope'"},
+)",
+         "test.graph:3:11: error: ScriptTestSpeaker has no variable 'Nope'"},
         {R"(event Main
     X = Vector(1, Y, 2)
 end
-)", "test.graph:2:19: error: vector components must be number literals"},
+)",
+         "test.graph:2:19: error: vector components must be number literals"},
         {R"(event Main
     X = EScriptTestColor.Purple
 end
-)", "test.graph:2:26: error: enum 'EScriptTestColor' has no value 'Purple'"},
+)",
+         "test.graph:2:26: error: enum 'EScriptTestColor' has no value 'Purple'"},
         {"var M: map<array<int>, int>\n", "test.graph:1:12: error: containers cannot hold containers"},
         {R"(event Main
     X = (1)
 end
-)", "test.graph:2:9: error: expected a value, found '('"},
+)",
+         "test.graph:2:9: error: expected a value, found '('"},
         {R"(event Main
     X = F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(1))))))))))))))))))))))))))))))))))
 end
 )",
          "error: expression nested too deeply"},
-        {"\xEF\xBB\xBF" "event Main\n    X = 1 2\nend\n", "test.graph:2:11: error: expected end of line, found a number"},
+        {"\xEF\xBB\xBF"
+         "event Main\n    X = 1 2\nend\n",
+         "test.graph:2:11: error: expected end of line, found a number"},
         {"event Main\n    X = \"\x01\"\nend\n", "test.graph:2:10: error: control character in string literal"},
         {R"(var F: float
 event Main
     F = 1e300
 end
-)", "test.graph:3:9: error: number out of range for float"},
+)",
+         "test.graph:3:9: error: number out of range for float"},
         {R"(event Main
     F = -1e300
 end
-)", "test.graph:2:9: error: number out of range for float"},
+)",
+         "test.graph:2:9: error: number out of range for float"},
         {R"(event Main
     for X in 5
     end
 end
-)", "test.graph:2:14: error: for needs an array, got int"},
+)",
+         "test.graph:2:14: error: for needs an array, got int"},
         {R"(var S: string
 event Main
     for S in ScriptTestLibrary.Range(2)
     end
 end
-)", "test.graph:3:9: error: 'S' is string, but the elements are int"},
+)",
+         "test.graph:3:9: error: 'S' is string, but the elements are int"},
         {R"(event Main
     for X ScriptTestLibrary.Range(2)
     end
 end
-)", "test.graph:2:11: error: expected 'in', found 'ScriptTestLibrary'"},
+)",
+         "test.graph:2:11: error: expected 'in', found 'ScriptTestLibrary'"},
         {R"(var S: ScriptTestSpeaker
 event Main
     bind S.Pinged -> OnDone
 end
 event OnDone(Response: string)
 end
-)", "test.graph:3:22: error: 'OnDone' does not match delegate 'Pinged' which passes ()"},
+)",
+         "test.graph:3:22: error: 'OnDone' does not match delegate 'Pinged' which passes ()"},
     };
     for (const FCase& Case : Cases)
     {
         const std::string Error = CompileError(Case.Source);
         EXPECT_NE(Error.find(Case.Error), std::string::npos)
-            << "source:\n" << Case.Source << "\nexpected: " << Case.Error << "\ngot: " << Error;
+            << "source:\n"
+            << Case.Source << "\nexpected: " << Case.Error << "\ngot: " << Error;
     }
 }
 

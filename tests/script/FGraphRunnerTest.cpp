@@ -44,15 +44,18 @@ TEST_F(FGraphRunnerTest, RunFileReportsErrorsWithExitCodes)
         {"Broken.graph", R"(event Main
     X = Y
 end
-)", 1, "Broken.graph:2:9: error: unknown variable 'Y'\n"},
+)",
+         1, "Broken.graph:2:9: error: unknown variable 'Y'\n"},
         {"NoMain.graph", R"(event Other
 end
-)", 1, "NoMain.graph: error: no event Main\n"},
+)",
+         1, "NoMain.graph: error: no event Main\n"},
         {"Missing.graph", nullptr, 2, "Missing.graph: error: cannot read file\n"},
     };
     for (const FCase& Case : Cases)
     {
-        const FString Path = Case.Source ? WriteGraph(Case.Name, Case.Source) : StringFromUTF8((TempFolder() / Case.Name).string());
+        const FString Path =
+            Case.Source ? WriteGraph(Case.Name, Case.Source) : StringFromUTF8((TempFolder() / Case.Name).string());
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(FGraphRunner::RunFile(Path), Case.ExitCode) << Case.Name;
         const std::string Stderr = ::testing::internal::GetCapturedStderr();

@@ -27,12 +27,14 @@ protected:
     {
         UScriptTestLibrary::WatchedInt = nullptr;
         UScriptTestLibrary::MadeSpeakers.Empty();
-        SinkHandle = FLogSinks::Add([this](ELogVerbosity Verbosity, const FString& Category, const FString& Message) {
-            if (Verbosity <= ELogVerbosity::Warning)
+        SinkHandle = FLogSinks::Add(
+            [this](ELogVerbosity Verbosity, const FString& Category, const FString& Message)
             {
-                Warnings.push_back(StringToUTF8(Message));
-            }
-        });
+                if (Verbosity <= ELogVerbosity::Warning)
+                {
+                    Warnings.push_back(StringToUTF8(Message));
+                }
+            });
     }
 
     void TearDown() override
@@ -81,7 +83,7 @@ protected:
     }
 
     /** A new object of Class, rooted until the test ends. */
-    template <class T = UObject>
+    template<class T = UObject>
     T* Spawn(UClass* Class)
     {
         T* Object = static_cast<T*>(NewObject<UObject>(GetTransientPackage(), Class));
@@ -106,7 +108,7 @@ protected:
     }
 
     /** The variable Name of Object as T. */
-    template <typename T>
+    template<typename T>
     static T& Var(UObject* Object, const char* Name)
     {
         FProperty* Property = Object->GetClass()->FindPropertyByName(FName(Name));

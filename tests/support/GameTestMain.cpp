@@ -9,20 +9,20 @@ namespace
 class FEngineEnvironment final : public ::testing::Environment
 {
 public:
-	FEngineEnvironment(int InArgC, char** InArgV) : ArgC(InArgC), ArgV(InArgV) {}
+    FEngineEnvironment(int InArgC, char** InArgV) : ArgC(InArgC), ArgV(InArgV) {}
 
-	void SetUp() override { ASSERT_EQ(GEngineLoop.PreInit(ArgC, ArgV), 0); }
-	void TearDown() override { GEngineLoop.Exit(); }
+    void SetUp() override { ASSERT_EQ(GEngineLoop.PreInit(ArgC, ArgV), 0); }
+    void TearDown() override { GEngineLoop.Exit(); }
 
 private:
-	int ArgC;
-	char** ArgV;
+    int ArgC;
+    char** ArgV;
 };
 } // namespace
 
 int main(int ArgC, char** ArgV)
 {
-	::testing::InitGoogleTest(&ArgC, ArgV);
-	::testing::AddGlobalTestEnvironment(new FEngineEnvironment(ArgC, ArgV));
-	return RUN_ALL_TESTS();
+    ::testing::InitGoogleTest(&ArgC, ArgV);
+    ::testing::AddGlobalTestEnvironment(new FEngineEnvironment(ArgC, ArgV));
+    return RUN_ALL_TESTS();
 }

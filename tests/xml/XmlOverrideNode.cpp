@@ -6,7 +6,7 @@
 
 UVX_XMLElement* UXmlOverrideNode::GetFirstChild(FString ElementName)
 {
-	UVX_XMLElement* const Answer = NewObject<UVX_XMLElement>(GetTransientPackage());
-	Answer->Attributes.Add(FString(TEXT("Asked")), ElementName);
-	return Answer;
+    UVX_XMLElement* const Answer = NewObject<UVX_XMLElement>(GetTransientPackage());
+    Answer->Attributes.Add(FString(TEXT("Asked")), ElementName);
+    return Answer;
 }

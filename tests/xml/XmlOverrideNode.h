@@ -8,8 +8,8 @@
 UCLASS()
 class UXmlOverrideNode : public UVX_XMLNode
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	virtual UVX_XMLElement* GetFirstChild(FString ElementName) override;
+    virtual UVX_XMLElement* GetFirstChild(FString ElementName) override;
 };

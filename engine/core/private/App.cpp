@@ -39,12 +39,9 @@ const TCHAR* FApp::LexToString(EBuildConfiguration Configuration)
 {
     switch (Configuration)
     {
-    case EBuildConfiguration::Debug:
-        return u"Debug";
-    case EBuildConfiguration::Development:
-        return u"Development";
-    case EBuildConfiguration::Shipping:
-        return u"Shipping";
+    case EBuildConfiguration::Debug: return u"Debug";
+    case EBuildConfiguration::Development: return u"Development";
+    case EBuildConfiguration::Shipping: return u"Shipping";
     }
     return u"Unknown";
 }

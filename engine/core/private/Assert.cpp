@@ -13,13 +13,15 @@ namespace
 {
 std::string FormatV(const char* Format, va_list Args)
 {
-    return UE::Core::Private::FormatVarArgs(Format, Args, [](const std::string_view Text) { return std::string(Text); });
+    return UE::Core::Private::FormatVarArgs(Format, Args,
+                                            [](const std::string_view Text) { return std::string(Text); });
 }
 
 [[noreturn]] void Die(const char* Expr, const char* File, int Line, const std::string& Message)
 {
     // Straight to stderr: the logging machinery may be what is broken.
-    std::fprintf(stderr, "Assertion failed: %s [%s:%d]%s%s\n", Expr, File, Line, Message.empty() ? "" : " ", Message.c_str());
+    std::fprintf(stderr, "Assertion failed: %s [%s:%d]%s%s\n", Expr, File, Line, Message.empty() ? "" : " ",
+                 Message.c_str());
     std::fflush(stderr);
     std::abort();
 }
@@ -30,11 +32,11 @@ bool ReportEnsure(const char* Expr, const char* File, int Line, std::atomic<bool
     {
         return false;
     }
-    FLogSinks::WriteFormatted(ELogVerbosity::Error, "LogOutputDevice", "Ensure condition failed: %s [%s:%d]%s%s", Expr, File, Line,
-                              Message.empty() ? "" : " ", Message.c_str());
+    FLogSinks::WriteFormatted(ELogVerbosity::Error, "LogOutputDevice", "Ensure condition failed: %s [%s:%d]%s%s", Expr,
+                              File, Line, Message.empty() ? "" : " ", Message.c_str());
     return false;
 }
-}
+} // namespace
 
 namespace UE::Assert
 {
@@ -65,4 +67,4 @@ bool EnsureFailedf(const char* Expr, const char* File, int Line, std::atomic<boo
     va_end(Args);
     return ReportEnsure(Expr, File, Line, Fired, Message);
 }
-}
+} // namespace UE::Assert

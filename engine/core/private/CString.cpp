@@ -16,8 +16,8 @@ std::string NumberPrefixAsAscii(const TCHAR* Str)
     for (; *Str && *Str < 0x80; ++Str)
     {
         const char Ch = static_cast<char>(*Str);
-        const bool bNumberChar = (Ch >= '0' && Ch <= '9') || Ch == '.' || Ch == '-' || Ch == '+' || Ch == 'e' || Ch == 'E' ||
-                                 (Ch >= 'a' && Ch <= 'z') || (Ch >= 'A' && Ch <= 'Z');
+        const bool bNumberChar = (Ch >= '0' && Ch <= '9') || Ch == '.' || Ch == '-' || Ch == '+' || Ch == 'e' ||
+                                 Ch == 'E' || (Ch >= 'a' && Ch <= 'z') || (Ch >= 'A' && Ch <= 'Z');
         if (!bNumberChar)
         {
             break;
@@ -105,7 +105,7 @@ const TCHAR* FindChars(const TCHAR* Str, const TCHAR* Find, const FoldType Fold)
     }
     return FindLen == 0 ? Str : nullptr;
 }
-}
+} // namespace
 
 int32 FCString::Strlen(const TCHAR* Str)
 {
@@ -225,7 +225,8 @@ int64 FCString::Strtoi64(const TCHAR* Str, TCHAR** End, int32 Base)
         bNegative = *Cursor == u'-';
         ++Cursor;
     }
-    if ((Base == 0 || Base == 16) && Cursor[0] == u'0' && (Cursor[1] == u'x' || Cursor[1] == u'X') && FChar::IsHexDigit(Cursor[2]))
+    if ((Base == 0 || Base == 16) && Cursor[0] == u'0' && (Cursor[1] == u'x' || Cursor[1] == u'X') &&
+        FChar::IsHexDigit(Cursor[2]))
     {
         Base = 16;
         Cursor += 2;

@@ -28,7 +28,7 @@ bool HasWhitespace(const FString& Text)
     }
     return false;
 }
-}
+} // namespace
 
 bool FCommandLine::Set(const TCHAR* NewCommandLine)
 {
@@ -43,7 +43,8 @@ void FCommandLine::Append(const TCHAR* AppendString)
 {
     std::lock_guard<std::mutex> Lock(CommandLineMutex());
     const int32 Used = FCString::Strlen(GCommandLine);
-    FCString::Strncpy(GCommandLine + Used, AppendString ? AppendString : u"", static_cast<SIZE_T>(MaxCommandLineSize - Used));
+    FCString::Strncpy(GCommandLine + Used, AppendString ? AppendString : u"",
+                      static_cast<SIZE_T>(MaxCommandLineSize - Used));
     GbCommandLineInitialized = true;
 }
 

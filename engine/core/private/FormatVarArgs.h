@@ -37,4 +37,4 @@ decltype(auto) FormatVarArgs(const char* Format, va_list Args, UseType&& Use)
     va_end(Copy);
     return Use(Text);
 }
-}
+} // namespace UE::Core::Private

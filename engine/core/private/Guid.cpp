@@ -15,7 +15,8 @@ FGuid FGuid::NewGuid()
     {
         const uint64 High = Generator();
         const uint64 Low = Generator();
-        Result = FGuid(static_cast<uint32>(High >> 32), static_cast<uint32>(High), static_cast<uint32>(Low >> 32), static_cast<uint32>(Low));
+        Result = FGuid(static_cast<uint32>(High >> 32), static_cast<uint32>(High), static_cast<uint32>(Low >> 32),
+                       static_cast<uint32>(Low));
     } while (!Result.IsValid());
     return Result;
 }

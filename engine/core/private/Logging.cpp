@@ -42,26 +42,19 @@ struct FSinkRegistry
         return Sinks;
     }
 };
-}
+} // namespace
 
 const char* ToString(ELogVerbosity Verbosity)
 {
     switch (Verbosity)
     {
-    case ELogVerbosity::Fatal:
-        return "Fatal";
-    case ELogVerbosity::Error:
-        return "Error";
-    case ELogVerbosity::Warning:
-        return "Warning";
-    case ELogVerbosity::Display:
-        return "Display";
-    case ELogVerbosity::Log:
-        return "Log";
-    case ELogVerbosity::Verbose:
-        return "Verbose";
-    case ELogVerbosity::VeryVerbose:
-        return "VeryVerbose";
+    case ELogVerbosity::Fatal: return "Fatal";
+    case ELogVerbosity::Error: return "Error";
+    case ELogVerbosity::Warning: return "Warning";
+    case ELogVerbosity::Display: return "Display";
+    case ELogVerbosity::Log: return "Log";
+    case ELogVerbosity::Verbose: return "Verbose";
+    case ELogVerbosity::VeryVerbose: return "VeryVerbose";
     }
     return "Unknown";
 }
@@ -99,7 +92,8 @@ void FLogSinks::Write(ELogVerbosity Verbosity, const FString& Category, const FS
     {
         if (Verbosity <= ELogVerbosity::Log)
         {
-            const std::string Line = StringToUTF8(Category) + ": " + ToString(Verbosity) + ": " + StringToUTF8(Message) + "\n";
+            const std::string Line =
+                StringToUTF8(Category) + ": " + ToString(Verbosity) + ": " + StringToUTF8(Message) + "\n";
             std::fwrite(Line.data(), 1, Line.size(), stderr);
         }
     }

@@ -113,7 +113,7 @@ private:
     std::mutex AllocationMutex;
     FShard Shards[NumShards];
 };
-}
+} // namespace
 
 namespace
 {
@@ -128,7 +128,8 @@ int32 SplitNumberSuffix(const FString& Text, int32& OutBaseLen)
     }
     const int32 Underscore = Len - 1 - Digits;
     // At most nine digits (the number plus one must fit), no leading zero but for "_0", and a non-empty base.
-    if (Digits == 0 || Digits > 9 || Underscore < 1 || Text[Underscore] != '_' || (Digits > 1 && Text[Underscore + 1] == '0'))
+    if (Digits == 0 || Digits > 9 || Underscore < 1 || Text[Underscore] != '_' ||
+        (Digits > 1 && Text[Underscore + 1] == '0'))
     {
         return 0;
     }

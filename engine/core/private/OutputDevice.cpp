@@ -8,10 +8,10 @@ namespace
 class FLogSinkOutputDevice final : public FOutputDevice
 {
 public:
-	void Serialize(const TCHAR* Text, ELogVerbosity Verbosity, const TCHAR* Category) override
-	{
-		FLogSinks::Write(Verbosity, FString(Category ? Category : TEXT("")), FString(Text ? Text : TEXT("")));
-	}
+    void Serialize(const TCHAR* Text, ELogVerbosity Verbosity, const TCHAR* Category) override
+    {
+        FLogSinks::Write(Verbosity, FString(Category ? Category : TEXT("")), FString(Text ? Text : TEXT("")));
+    }
 };
 
 /**
@@ -20,10 +20,10 @@ public:
  */
 union FLogDeviceStorage
 {
-	constexpr FLogDeviceStorage() : Device() {}
-	~FLogDeviceStorage() {}
+    constexpr FLogDeviceStorage() : Device() {}
+    ~FLogDeviceStorage() {}
 
-	FLogSinkOutputDevice Device;
+    FLogSinkOutputDevice Device;
 };
 
 constinit FLogDeviceStorage GLogDeviceStorage;

@@ -31,7 +31,7 @@ const TCHAR* SkipWhitespace(const TCHAR* Cursor)
     }
     return Cursor;
 }
-}
+} // namespace
 
 bool FParse::Param(const TCHAR* Stream, const TCHAR* Param)
 {
@@ -43,7 +43,8 @@ bool FParse::Param(const TCHAR* Stream, const TCHAR* Param)
     for (const TCHAR* Cursor = SkipWhitespace(Stream); *Cursor; Cursor = SkipWhitespace(Cursor))
     {
         const TCHAR* End = TokenEnd(Cursor);
-        if (*Cursor == u'-' && static_cast<SIZE_T>(End - Cursor) == ParamLen + 1 && FCString::Strnicmp(Cursor + 1, Param, ParamLen) == 0)
+        if (*Cursor == u'-' && static_cast<SIZE_T>(End - Cursor) == ParamLen + 1 &&
+            FCString::Strnicmp(Cursor + 1, Param, ParamLen) == 0)
         {
             return true;
         }
@@ -100,7 +101,7 @@ bool NumberValue(const TCHAR* Stream, const TCHAR* Match, NumberType& OutValue, 
     OutValue = Convert(*Text);
     return true;
 }
-}
+} // namespace
 
 bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, int32& OutValue)
 {

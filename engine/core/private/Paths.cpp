@@ -45,7 +45,7 @@ FString Collapsed(FString Path)
     FPaths::CollapseRelativeDirectories(Path);
     return Path;
 }
-}
+} // namespace
 
 FString FPaths::BaseDir()
 {

@@ -121,8 +121,8 @@ int CreateSiblingFile(const std::string& Directory, std::string& OutPath)
     static std::atomic<uint32> Counter{0};
     for (int32 Attempt = 0; Attempt < 16; ++Attempt)
     {
-        OutPath = Directory + ".vxsave-" + std::to_string(::getpid()) + "-" + std::to_string(Counter.fetch_add(1)) +
-                  ".tmp";
+        OutPath =
+            Directory + ".vxsave-" + std::to_string(::getpid()) + "-" + std::to_string(Counter.fetch_add(1)) + ".tmp";
         // Mode 0666 lets the process's umask decide, as for any newly created file.
         const int Descriptor = ::open(OutPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (Descriptor >= 0 || errno != EEXIST)

@@ -13,7 +13,7 @@ namespace
 {
 // Constant-initialised: the target name may be set by a static initialiser of any translation unit.
 TCHAR GTargetName[FPlatformMisc::MaxTargetNameSize] = u"UnrealGame";
-}
+} // namespace
 
 void FPlatformMisc::SetUBTTargetName(const TCHAR* InName)
 {
@@ -51,7 +51,9 @@ double FPlatformTime::Seconds()
 
 uint64 FPlatformTime::Cycles64()
 {
-    return static_cast<uint64>(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    return static_cast<uint64>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 
 double FPlatformTime::GetSecondsPerCycle64()

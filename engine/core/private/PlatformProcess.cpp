@@ -63,7 +63,7 @@ FString ComputeBaseDir()
     Dir.AppendChar(u'/');
     return Dir;
 }
-}
+} // namespace
 
 const TCHAR* FPlatformProcess::BaseDir()
 {

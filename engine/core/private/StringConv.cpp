@@ -33,11 +33,9 @@ void AppendUTF8AsUTF16(std::u16string& Out, const char* Src, int32 Len)
     Private::DecodeUTF8(Src, Len, [&Write](TCHAR Unit) { *Write++ = Unit; });
     Out.resize(static_cast<SIZE_T>(Write - Out.data()));
 }
-}
+} // namespace UE::String
 
-FTCHARToUTF8::FTCHARToUTF8(const TCHAR* Src) : FTCHARToUTF8(Src, Src ? FCString::Strlen(Src) : 0)
-{
-}
+FTCHARToUTF8::FTCHARToUTF8(const TCHAR* Src) : FTCHARToUTF8(Src, Src ? FCString::Strlen(Src) : 0) {}
 
 FTCHARToUTF8::FTCHARToUTF8(const TCHAR* Src, int32 Len)
 {

@@ -197,4 +197,4 @@ inline SIZE_T EncodeUTF8ToBuffer(const TCHAR* Source, int32 Len, char* Dest)
     }
     return static_cast<SIZE_T>(Write - Dest);
 }
-}
+} // namespace UE::String::Private

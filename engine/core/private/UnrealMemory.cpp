@@ -17,7 +17,7 @@ void* AlignedAlloc(SIZE_T Count, SIZE_T Alignment)
     }
     return Result;
 }
-}
+} // namespace
 
 void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
 {

@@ -51,7 +51,7 @@ void AssignRange(TArray<TCHAR>& Data, const TCHAR* Str, int32 Len)
         Data.Add(0);
     }
 }
-}
+} // namespace
 
 FString::FString(const TCHAR* Str)
 {
@@ -276,7 +276,8 @@ int32 FString::Compare(const FString& Other, ESearchCase::Type SearchCase) const
     return MyLen == OtherLen ? 0 : (MyLen < OtherLen ? -1 : 1);
 }
 
-int32 FString::Find(const FString& Sub, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir, int32 StartPosition) const
+int32 FString::Find(const FString& Sub, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir,
+                    int32 StartPosition) const
 {
     const int32 MyLen = Len();
     const int32 SubLen = Sub.Len();
@@ -532,7 +533,8 @@ FString FString::Reverse() const
     return Result;
 }
 
-bool FString::Split(const FString& InS, FString* OutLeft, FString* OutRight, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir) const
+bool FString::Split(const FString& InS, FString* OutLeft, FString* OutRight, ESearchCase::Type SearchCase,
+                    ESearchDir::Type SearchDir) const
 {
     if (InS.IsEmpty())
     {
@@ -678,7 +680,8 @@ FString FString::SanitizeFloat(double Value, int32 MinFractionalDigits)
 {
     // Fixed notation with the fewest digits that read back to exactly Value.
     char Buffer[512];
-    const std::to_chars_result Converted = std::to_chars(Buffer, Buffer + sizeof(Buffer) - 1, Value, std::chars_format::fixed);
+    const std::to_chars_result Converted =
+        std::to_chars(Buffer, Buffer + sizeof(Buffer) - 1, Value, std::chars_format::fixed);
     std::string Text(Buffer, Converted.ptr);
     const bool bFinite = Text.find_first_of("in") == std::string::npos;
     if (bFinite && MinFractionalDigits > 0)

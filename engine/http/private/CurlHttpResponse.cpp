@@ -5,37 +5,38 @@
 #include <cstring>
 #include <string_view>
 
-FCurlHttpResponse::FCurlHttpResponse(int32 InResponseCode, const std::vector<std::pair<std::string, std::string>>& InHeaders,
+FCurlHttpResponse::FCurlHttpResponse(int32 InResponseCode,
+                                     const std::vector<std::pair<std::string, std::string>>& InHeaders,
                                      const std::string& Body)
-	: ResponseCode(InResponseCode)
+    : ResponseCode(InResponseCode)
 {
-	for (const std::pair<std::string, std::string>& Header : InHeaders)
-	{
-		Headers.Add(TPair<FString, FString>(StringFromUTF8(Header.first), StringFromUTF8(Header.second)));
-	}
-	if (!Body.empty())
-	{
-		Content.AddUninitialized(static_cast<int32>(Body.size()));
-		std::memcpy(Content.GetData(), Body.data(), Body.size());
-	}
+    for (const std::pair<std::string, std::string>& Header : InHeaders)
+    {
+        Headers.Add(TPair<FString, FString>(StringFromUTF8(Header.first), StringFromUTF8(Header.second)));
+    }
+    if (!Body.empty())
+    {
+        Content.AddUninitialized(static_cast<int32>(Body.size()));
+        std::memcpy(Content.GetData(), Body.data(), Body.size());
+    }
 }
 
 int32 FCurlHttpResponse::GetResponseCode() const
 {
-	return ResponseCode;
+    return ResponseCode;
 }
 
 FString FCurlHttpResponse::GetHeader(const FString& Name) const
 {
-	return FindHeaderValue(Headers, Name);
+    return FindHeaderValue(Headers, Name);
 }
 
 const TArray<uint8>& FCurlHttpResponse::GetContent() const
 {
-	return Content;
+    return Content;
 }
 
 FString FCurlHttpResponse::GetContentAsString() const
 {
-	return StringFromUTF8(std::string_view(reinterpret_cast<const char*>(Content.GetData()), Content.Num()));
+    return StringFromUTF8(std::string_view(reinterpret_cast<const char*>(Content.GetData()), Content.Num()));
 }

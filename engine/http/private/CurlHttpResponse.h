@@ -13,17 +13,17 @@
 class FCurlHttpResponse final : public IHttpResponse
 {
 public:
-	/** Headers as received (name, value), in order; Body as the bytes of the last response. */
-	FCurlHttpResponse(int32 InResponseCode, const std::vector<std::pair<std::string, std::string>>& InHeaders,
-	                  const std::string& Body);
+    /** Headers as received (name, value), in order; Body as the bytes of the last response. */
+    FCurlHttpResponse(int32 InResponseCode, const std::vector<std::pair<std::string, std::string>>& InHeaders,
+                      const std::string& Body);
 
-	int32 GetResponseCode() const override;
-	FString GetHeader(const FString& Name) const override;
-	const TArray<uint8>& GetContent() const override;
-	FString GetContentAsString() const override;
+    int32 GetResponseCode() const override;
+    FString GetHeader(const FString& Name) const override;
+    const TArray<uint8>& GetContent() const override;
+    FString GetContentAsString() const override;
 
 private:
-	int32 ResponseCode;
-	FHttpHeaderList Headers;
-	TArray<uint8> Content;
+    int32 ResponseCode;
+    FHttpHeaderList Headers;
+    TArray<uint8> Content;
 };

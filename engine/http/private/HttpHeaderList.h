@@ -10,12 +10,12 @@ using FHttpHeaderList = TArray<TPair<FString, FString>>;
 /** A predicate matching the header named Name. */
 inline auto HeaderNamed(const FString& Name)
 {
-	return [&Name](const TPair<FString, FString>& Header) { return Header.Key.Equals(Name, ESearchCase::IgnoreCase); };
+    return [&Name](const TPair<FString, FString>& Header) { return Header.Key.Equals(Name, ESearchCase::IgnoreCase); };
 }
 
 /** The value of the header named Name, or the empty string. */
 inline FString FindHeaderValue(const FHttpHeaderList& Headers, const FString& Name)
 {
-	const TPair<FString, FString>* const Found = Headers.FindByPredicate(HeaderNamed(Name));
-	return Found ? Found->Value : FString();
+    const TPair<FString, FString>* const Found = Headers.FindByPredicate(HeaderNamed(Name));
+    return Found ? Found->Value : FString();
 }

@@ -17,48 +17,45 @@ const TCHAR* const HttpModuleName = TEXT("HTTP");
  */
 FStaticallyLinkedModuleRegistrant<FHttpModule>& HttpModuleRegistrant()
 {
-	static FStaticallyLinkedModuleRegistrant<FHttpModule> Registrant(HttpModuleName);
-	return Registrant;
+    static FStaticallyLinkedModuleRegistrant<FHttpModule> Registrant(HttpModuleName);
+    return Registrant;
 }
 } // namespace
 
-FHttpModule::FHttpModule()
-	: Manager(MakeShared<FCurlHttpManager>())
-{
-}
+FHttpModule::FHttpModule() : Manager(MakeShared<FCurlHttpManager>()) {}
 
 FHttpModule::~FHttpModule() = default;
 
 void FHttpModule::StartupModule()
 {
-	FConfigFile EngineIni;
-	EngineIni.Read(FPaths::ProjectConfigDir() + TEXT("DefaultEngine.ini"));
-	SetSettings(FHttpSettings::Read(EngineIni, FCommandLine::Get()));
+    FConfigFile EngineIni;
+    EngineIni.Read(FPaths::ProjectConfigDir() + TEXT("DefaultEngine.ini"));
+    SetSettings(FHttpSettings::Read(EngineIni, FCommandLine::Get()));
 }
 
 void FHttpModule::ShutdownModule()
 {
-	Manager->Shutdown();
+    Manager->Shutdown();
 }
 
 TSharedRef<IHttpRequest> FHttpModule::CreateRequest()
 {
-	return MakeShared<FCurlHttpRequest>(TWeakPtr<FCurlHttpManager>(Manager));
+    return MakeShared<FCurlHttpRequest>(TWeakPtr<FCurlHttpManager>(Manager));
 }
 
 const FHttpSettings& FHttpModule::GetSettings() const
 {
-	return Settings;
+    return Settings;
 }
 
 void FHttpModule::SetSettings(const FHttpSettings& InSettings)
 {
-	Settings = InSettings;
-	Manager->SetSettings(InSettings);
+    Settings = InSettings;
+    Manager->SetSettings(InSettings);
 }
 
 FHttpModule& GetHttpModule()
 {
-	HttpModuleRegistrant();
-	return FModuleManager::LoadModuleChecked<FHttpModule>(FName(HttpModuleName));
+    HttpModuleRegistrant();
+    return FModuleManager::LoadModuleChecked<FHttpModule>(FName(HttpModuleName));
 }

@@ -2,14 +2,12 @@
 
 #include "GenericPlatform/GenericWindow.h"
 
-SWindow::SWindow(const FString& InTitle) : Title(InTitle)
-{
-}
+SWindow::SWindow(const FString& InTitle) : Title(InTitle) {}
 
 void SWindow::ShowWindow()
 {
-	if (NativeWindow.IsValid())
-	{
-		NativeWindow->Show();
-	}
+    if (NativeWindow.IsValid())
+    {
+        NativeWindow->Show();
+    }
 }

@@ -4,9 +4,9 @@
 
 void UVornlexLibEx::UpdateAnimInstance(UAnimInstance* AnimationBlueprint, float DeltaTime, bool NeedsValidRootMotion)
 {
-	if (!AnimationBlueprint)
-	{
-		return;
-	}
-	AnimationBlueprint->UpdateAnimation(DeltaTime, NeedsValidRootMotion, EUpdateAnimationFlag::Default);
+    if (!AnimationBlueprint)
+    {
+        return;
+    }
+    AnimationBlueprint->UpdateAnimation(DeltaTime, NeedsValidRootMotion, EUpdateAnimationFlag::Default);
 }

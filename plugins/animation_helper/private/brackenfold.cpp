@@ -2,12 +2,8 @@
 
 #include "Modules/ModuleManager.h"
 
-void FbrackenfoldModule::StartupModule()
-{
-}
+void FbrackenfoldModule::StartupModule() {}
 
-void FbrackenfoldModule::ShutdownModule()
-{
-}
+void FbrackenfoldModule::ShutdownModule() {}
 
 IMPLEMENT_MODULE(FbrackenfoldModule, brackenfold)

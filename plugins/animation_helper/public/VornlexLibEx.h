@@ -10,13 +10,13 @@ class UAnimInstance;
 UCLASS()
 class BRACKENFOLD_API UVornlexLibEx : public UObject
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	/**
-	 * Advances an animation instance by DeltaTime seconds through the engine's own update, in the mode the
-	 * skeletal-mesh tick uses for a mesh's main instance. A null instance is ignored; any time step is passed on.
-	 */
-	UFUNCTION(BlueprintCallable)
-	static void UpdateAnimInstance(UAnimInstance* AnimationBlueprint, float DeltaTime, bool NeedsValidRootMotion);
+    /**
+     * Advances an animation instance by DeltaTime seconds through the engine's own update, in the mode the
+     * skeletal-mesh tick uses for a mesh's main instance. A null instance is ignored; any time step is passed on.
+     */
+    UFUNCTION(BlueprintCallable)
+    static void UpdateAnimInstance(UAnimInstance* AnimationBlueprint, float DeltaTime, bool NeedsValidRootMotion);
 };

@@ -13,14 +13,14 @@ class USoundWave;
 class LoadSoundWaveTask final : public TAsyncNodeWork<LoadSoundWaveTask, USoundWave*, bool>
 {
 public:
-	LoadSoundWaveTask(const FString& InFilePath, const FCompletion& InCompletionDelegate);
-	/** Posts the take-over of the loaded wave to the game thread. */
-	~LoadSoundWaveTask() override;
+    LoadSoundWaveTask(const FString& InFilePath, const FCompletion& InCompletionDelegate);
+    /** Posts the take-over of the loaded wave to the game thread. */
+    ~LoadSoundWaveTask() override;
 
-	/** Loads the file; the new wave carries the collector's async mark, wherever the load ran. */
-	FResults DoJob();
+    /** Loads the file; the new wave carries the collector's async mark, wherever the load ran. */
+    FResults DoJob();
 
 private:
-	FString FilePath;
-	USoundWave* PinnedWave = nullptr;
+    FString FilePath;
+    USoundWave* PinnedWave = nullptr;
 };

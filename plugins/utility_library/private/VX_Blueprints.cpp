@@ -10,39 +10,39 @@ namespace
 /** The world settings of Actor's world, or of the engine's current world when Actor has none; null without either. */
 AWorldSettings* WorldSettingsFor(const AActor* Actor)
 {
-	UWorld* World = Actor ? Actor->GetWorld() : nullptr;
-	if (!World)
-	{
-		World = GWorld;
-	}
-	return World ? World->GetWorldSettings() : nullptr;
+    UWorld* World = Actor ? Actor->GetWorld() : nullptr;
+    if (!World)
+    {
+        World = GWorld;
+    }
+    return World ? World->GetWorldSettings() : nullptr;
 }
 } // namespace
 
 void UVX_Blueprints::SetPauser(APlayerState* PlayerState)
 {
-	if (AWorldSettings* const WorldSettings = WorldSettingsFor(PlayerState))
-	{
-		WorldSettings->SetPauserPlayerState(PlayerState);
-	}
+    if (AWorldSettings* const WorldSettings = WorldSettingsFor(PlayerState))
+    {
+        WorldSettings->SetPauserPlayerState(PlayerState);
+    }
 }
 
 void UVX_Blueprints::SetPlayerPause(APlayerController* PlayerController, const bool Paused)
 {
-	if (PlayerController)
-	{
-		PlayerController->ServerPause();
-	}
+    if (PlayerController)
+    {
+        PlayerController->ServerPause();
+    }
 }
 
 void UVX_Blueprints::UpdateClientWorldSettings(APlayerController* PlayerController)
 {
-	if (!PlayerController)
-	{
-		return;
-	}
-	if (AWorldSettings* const WorldSettings = WorldSettingsFor(PlayerController))
-	{
-		PlayerController->ForceSingleNetUpdateFor(WorldSettings);
-	}
+    if (!PlayerController)
+    {
+        return;
+    }
+    if (AWorldSettings* const WorldSettings = WorldSettingsFor(PlayerController))
+    {
+        PlayerController->ForceSingleNetUpdateFor(WorldSettings);
+    }
 }

@@ -7,15 +7,15 @@
 
 void UVX_IO::GetConfigFileValue(const FString& ConfigPath, FString Section, FString Key, FString& Value)
 {
-	FConfigFile File;
-	File.Read(ConfigPath);
-	File.GetString(*Section, *Key, Value);
+    FConfigFile File;
+    File.Read(ConfigPath);
+    File.GetString(*Section, *Key, Value);
 }
 
 void UVX_IO::SetConfigFileValue(const FString& ConfigPath, FString Section, FString Key, FString Value)
 {
-	FConfigFile File;
-	File.Read(ConfigPath);
-	File.SetString(*Section, *Key, *Value);
-	File.Write(ConfigPath, true, FString());
+    FConfigFile File;
+    File.Read(ConfigPath);
+    File.SetString(*Section, *Key, *Value);
+    File.Write(ConfigPath, true, FString());
 }

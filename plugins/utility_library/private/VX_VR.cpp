@@ -6,10 +6,10 @@
 
 bool UVX_VR::IsHMDWorn()
 {
-	if (!GEngine || !GEngine->XRSystem.IsValid())
-	{
-		return false;
-	}
-	IHeadMountedDisplay* const HeadMountedDisplay = GEngine->XRSystem->GetHMDDevice();
-	return HeadMountedDisplay && HeadMountedDisplay->GetHMDWornState() == EHMDWornState::Worn;
+    if (!GEngine || !GEngine->XRSystem.IsValid())
+    {
+        return false;
+    }
+    IHeadMountedDisplay* const HeadMountedDisplay = GEngine->XRSystem->GetHMDDevice();
+    return HeadMountedDisplay && HeadMountedDisplay->GetHMDWornState() == EHMDWornState::Worn;
 }

@@ -9,7 +9,7 @@ namespace
 {
 constexpr bool SameCode(VXXMLError Ours, tinyxml2::XMLError Library)
 {
-	return static_cast<int>(Ours) == static_cast<int>(Library);
+    return static_cast<int>(Ours) == static_cast<int>(Library);
 }
 } // namespace
 
@@ -35,59 +35,58 @@ static_assert(SameCode(VXXML_NO_TEXT_NODE, tinyxml2::XML_NO_TEXT_NODE));
 static_assert(SameCode(VXXML_ELEMENT_DEPTH_EXCEEDED, tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED));
 static_assert(SameCode(VXXML_ERROR_COUNT, tinyxml2::XML_ERROR_COUNT));
 
-UVX_XMLDocument::UVX_XMLDocument()
-	: LastError(VXXML_SUCCESS)
+UVX_XMLDocument::UVX_XMLDocument() : LastError(VXXML_SUCCESS)
 {
-	for (int32 Code = VXXML_SUCCESS; Code < VXXML_ERROR_COUNT; ++Code)
-	{
-		ErrorCodeMap.Add(Code, Code);
-	}
-	Node = &Document;
+    for (int32 Code = VXXML_SUCCESS; Code < VXXML_ERROR_COUNT; ++Code)
+    {
+        ErrorCodeMap.Add(Code, Code);
+    }
+    Node = &Document;
 }
 
 UVX_XMLDocument* UVX_XMLDocument::CreateXMLDocument()
 {
-	return NewObject<UVX_XMLDocument>(GetTransientPackage());
+    return NewObject<UVX_XMLDocument>(GetTransientPackage());
 }
 
 bool UVX_XMLDocument::LoadXML(FString Path)
 {
-	// The library frees every node before it reads: wrappers made until now must stop reading them.
-	++ContentGeneration;
-	const std::string FileName = StringToUTF8(Path);
-	const int32 Code = Document.LoadFile(FileName.c_str());
-	SetLastErrorFromCode(Code);
-	return Code == tinyxml2::XML_SUCCESS;
+    // The library frees every node before it reads: wrappers made until now must stop reading them.
+    ++ContentGeneration;
+    const std::string FileName = StringToUTF8(Path);
+    const int32 Code = Document.LoadFile(FileName.c_str());
+    SetLastErrorFromCode(Code);
+    return Code == tinyxml2::XML_SUCCESS;
 }
 
 bool UVX_XMLDocument::Parse(const FString XMLContent)
 {
-	if (XMLContent.IsEmpty())
-	{
-		SetLastErrorFromCode(tinyxml2::XML_ERROR_PARSING_TEXT);
-		return false;
-	}
-	++ContentGeneration;
-	const FTCHARToUTF8 Utf8(*XMLContent, XMLContent.Len());
-	const int32 Code = Document.Parse(Utf8.Get());
-	SetLastErrorFromCode(Code);
-	return Code == tinyxml2::XML_SUCCESS;
+    if (XMLContent.IsEmpty())
+    {
+        SetLastErrorFromCode(tinyxml2::XML_ERROR_PARSING_TEXT);
+        return false;
+    }
+    ++ContentGeneration;
+    const FTCHARToUTF8 Utf8(*XMLContent, XMLContent.Len());
+    const int32 Code = Document.Parse(Utf8.Get());
+    SetLastErrorFromCode(Code);
+    return Code == tinyxml2::XML_SUCCESS;
 }
 
 TEnumAsByte<VXXMLError> UVX_XMLDocument::GetLastXMLError()
 {
-	return TEnumAsByte<VXXMLError>(static_cast<VXXMLError>(LastError));
+    return TEnumAsByte<VXXMLError>(static_cast<VXXMLError>(LastError));
 }
 
 void UVX_XMLDocument::SetLastErrorFromCode(int32 Code)
 {
-	if (const int32* const Mapped = ErrorCodeMap.Find(Code))
-	{
-		LastError = *Mapped;
-	}
+    if (const int32* const Mapped = ErrorCodeMap.Find(Code))
+    {
+        LastError = *Mapped;
+    }
 }
 
 UVX_XMLDocument* UVX_XMLDocument::GetOwningDocument()
 {
-	return this;
+    return this;
 }

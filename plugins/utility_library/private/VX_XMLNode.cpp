@@ -17,76 +17,80 @@ namespace
  */
 struct FElementNameFilter
 {
-	explicit FElementNameFilter(const FString& ElementName)
-	{
-		if (ElementName.IsEmpty())
-		{
-			return;
-		}
-		bMatchable = ElementName.View().find(u'\0') == std::u16string_view::npos;
-		Utf8 = StringToUTF8(ElementName);
-	}
+    explicit FElementNameFilter(const FString& ElementName)
+    {
+        if (ElementName.IsEmpty())
+        {
+            return;
+        }
+        bMatchable = ElementName.View().find(u'\0') == std::u16string_view::npos;
+        Utf8 = StringToUTF8(ElementName);
+    }
 
-	const char* Get() const { return Utf8.empty() ? nullptr : Utf8.c_str(); }
+    const char* Get() const { return Utf8.empty() ? nullptr : Utf8.c_str(); }
 
-	bool bMatchable = true;
-	std::string Utf8;
+    bool bMatchable = true;
+    std::string Utf8;
 };
 
-template <typename TLookup>
+template<typename TLookup>
 tinyxml2::XMLElement* FindElement(tinyxml2::XMLNode* From, const FString& ElementName, TLookup Lookup)
 {
-	if (!From)
-	{
-		return nullptr;
-	}
-	const FElementNameFilter Filter(ElementName);
-	return Filter.bMatchable ? Lookup(From, Filter.Get()) : nullptr;
+    if (!From)
+    {
+        return nullptr;
+    }
+    const FElementNameFilter Filter(ElementName);
+    return Filter.bMatchable ? Lookup(From, Filter.Get()) : nullptr;
 }
 } // namespace
 
 UVX_XMLElement* UVX_XMLNode::GetFirstChild(FString ElementName)
 {
-	return WrapElement(FindElement(GetLiveNode(), ElementName,
-		[](tinyxml2::XMLNode* From, const char* Name) { return From->FirstChildElement(Name); }));
+    return WrapElement(FindElement(GetLiveNode(), ElementName,
+                                   [](tinyxml2::XMLNode* From, const char* Name)
+                                   { return From->FirstChildElement(Name); }));
 }
 
 UVX_XMLElement* UVX_XMLNode::GetLastChild(FString ElementName)
 {
-	return WrapElement(FindElement(GetLiveNode(), ElementName,
-		[](tinyxml2::XMLNode* From, const char* Name) { return From->LastChildElement(Name); }));
+    return WrapElement(FindElement(GetLiveNode(), ElementName,
+                                   [](tinyxml2::XMLNode* From, const char* Name)
+                                   { return From->LastChildElement(Name); }));
 }
 
 UVX_XMLElement* UVX_XMLNode::GetPreviousSibling(FString ElementName)
 {
-	return WrapElement(FindElement(GetLiveNode(), ElementName,
-		[](tinyxml2::XMLNode* From, const char* Name) { return From->PreviousSiblingElement(Name); }));
+    return WrapElement(FindElement(GetLiveNode(), ElementName,
+                                   [](tinyxml2::XMLNode* From, const char* Name)
+                                   { return From->PreviousSiblingElement(Name); }));
 }
 
 UVX_XMLElement* UVX_XMLNode::GetNextSibling(FString ElementName)
 {
-	return WrapElement(FindElement(GetLiveNode(), ElementName,
-		[](tinyxml2::XMLNode* From, const char* Name) { return From->NextSiblingElement(Name); }));
+    return WrapElement(FindElement(GetLiveNode(), ElementName,
+                                   [](tinyxml2::XMLNode* From, const char* Name)
+                                   { return From->NextSiblingElement(Name); }));
 }
 
 tinyxml2::XMLNode* UVX_XMLNode::GetLiveNode()
 {
-	return Node;
+    return Node;
 }
 
 UVX_XMLDocument* UVX_XMLNode::GetOwningDocument()
 {
-	return nullptr;
+    return nullptr;
 }
 
 UVX_XMLElement* UVX_XMLNode::WrapElement(tinyxml2::XMLElement* Found)
 {
-	if (!Found)
-	{
-		return nullptr;
-	}
-	UVX_XMLElement* const Wrapper = NewObject<UVX_XMLElement>(GetTransientPackage());
-	Wrapper->BindToDocument(GetOwningDocument());
-	Wrapper->PopulateFromElement(Found);
-	return Wrapper;
+    if (!Found)
+    {
+        return nullptr;
+    }
+    UVX_XMLElement* const Wrapper = NewObject<UVX_XMLElement>(GetTransientPackage());
+    Wrapper->BindToDocument(GetOwningDocument());
+    Wrapper->PopulateFromElement(Found);
+    return Wrapper;
 }

@@ -2,12 +2,8 @@
 
 #include "Modules/ModuleManager.h"
 
-void FVornlexLibModule::StartupModule()
-{
-}
+void FVornlexLibModule::StartupModule() {}
 
-void FVornlexLibModule::ShutdownModule()
-{
-}
+void FVornlexLibModule::ShutdownModule() {}
 
 IMPLEMENT_MODULE(FVornlexLibModule, VornlexLib)

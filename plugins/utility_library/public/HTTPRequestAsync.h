@@ -18,31 +18,32 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnHttpRequestCompleted, FString, R
 UCLASS()
 class VORNLEXLIB_API UHTTPRequestAsync : public UBlueprintAsyncActionBase
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	~UHTTPRequestAsync() override;
+    ~UHTTPRequestAsync() override;
 
-	/** Fires once per activation, on the game thread: the body and true for any completed exchange (a 404 too). */
-	UPROPERTY(BlueprintAssignable)
-	FOnHttpRequestCompleted Completed;
+    /** Fires once per activation, on the game thread: the body and true for any completed exchange (a 404 too). */
+    UPROPERTY(BlueprintAssignable)
+    FOnHttpRequestCompleted Completed;
 
-	/**
-	 * A new node that will send Verb to URL with a "Content-Type" header of ContentType (sent even when empty). It is
-	 * registered with the game instance of WorldContextObject's world when there is one. Nothing is validated.
-	 */
-	UFUNCTION(BlueprintCallable)
-	static UHTTPRequestAsync* HTTPRequestAsync(UObject* WorldContextObject, FString URL, FString ContentType, FString Verb);
+    /**
+     * A new node that will send Verb to URL with a "Content-Type" header of ContentType (sent even when empty). It is
+     * registered with the game instance of WorldContextObject's world when there is one. Nothing is validated.
+     */
+    UFUNCTION(BlueprintCallable)
+    static UHTTPRequestAsync* HTTPRequestAsync(UObject* WorldContextObject, FString URL, FString ContentType,
+                                               FString Verb);
 
-	/** Starts a further, independent request from the node's URL, content type and verb. */
-	void Activate() override;
+    /** Starts a further, independent request from the node's URL, content type and verb. */
+    void Activate() override;
 
 private:
-	void HandleRequestCompleted(FHttpRequestPtr Request, FHttpResponsePtr Response, bool bSuccess);
-	void HandleRequestRetry(FHttpRequestPtr Request, FHttpResponsePtr Response, float DelaySeconds);
+    void HandleRequestCompleted(FHttpRequestPtr Request, FHttpResponsePtr Response, bool bSuccess);
+    void HandleRequestRetry(FHttpRequestPtr Request, FHttpResponsePtr Response, float DelaySeconds);
 
-	FString URL;
-	FString ContentType;
-	FString Verb;
-	int32 NumRequestsInFlight = 0;
+    FString URL;
+    FString ContentType;
+    FString Verb;
+    int32 NumRequestsInFlight = 0;
 };

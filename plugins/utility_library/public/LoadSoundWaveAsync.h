@@ -23,41 +23,42 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE(FLoadWaveAsyncFailedOutputPin);
 UCLASS()
 class VORNLEXLIB_API ULoadSoundWaveAsync : public UBlueprintAsyncActionBase
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	ULoadSoundWaveAsync();
-	~ULoadSoundWaveAsync() override;
+    ULoadSoundWaveAsync();
+    ~ULoadSoundWaveAsync() override;
 
-	/** Fired with the new wave once the file has loaded. */
-	UPROPERTY(BlueprintAssignable)
-	FLoadWaveAsyncOutputPin SoundWaveLoaded;
+    /** Fired with the new wave once the file has loaded. */
+    UPROPERTY(BlueprintAssignable)
+    FLoadWaveAsyncOutputPin SoundWaveLoaded;
 
-	/** Fired when the file could not be loaded. */
-	UPROPERTY(BlueprintAssignable)
-	FLoadWaveAsyncFailedOutputPin LoadFailed;
+    /** Fired when the file could not be loaded. */
+    UPROPERTY(BlueprintAssignable)
+    FLoadWaveAsyncFailedOutputPin LoadFailed;
 
-	/**
-	 * Starts the load on the global pool (with no pool: right here, returning once the file is loaded; the pin still
-	 * fires later). Ignored while this node's previous load has not fired its pin yet.
-	 */
-	void Activate() override;
+    /**
+     * Starts the load on the global pool (with no pool: right here, returning once the file is loaded; the pin still
+     * fires later). Ignored while this node's previous load has not fired its pin yet.
+     */
+    void Activate() override;
 
-	/** The work item's report of the loaded wave (null on failure) and the success flag. Runs on the load's thread. */
-	void HandleWaveLoaded(USoundWave* Wave, bool bSuccess);
+    /** The work item's report of the loaded wave (null on failure) and the success flag. Runs on the load's thread. */
+    void HandleWaveLoaded(USoundWave* Wave, bool bSuccess);
 
 private:
-	/** Makes a node that will load FilePath once activated. Nothing starts yet. */
-	UFUNCTION(BlueprintCallable)
-	static ULoadSoundWaveAsync* LoadSoundWaveFromWaveFileAsync(const UObject* WorldContextObject, const FString& FilePath);
+    /** Makes a node that will load FilePath once activated. Nothing starts yet. */
+    UFUNCTION(BlueprintCallable)
+    static ULoadSoundWaveAsync* LoadSoundWaveFromWaveFileAsync(const UObject* WorldContextObject,
+                                                               const FString& FilePath);
 
-	/** Fires the pin that LoadSucceeded selects; game thread. */
-	void BroadcastWaveResult();
+    /** Fires the pin that LoadSucceeded selects; game thread. */
+    void BroadcastWaveResult();
 
-	const UObject* WorldContextObject;
-	FString FilePath;
-	TDelegate<void(USoundWave*, bool)> CompletionDelegate;
-	USoundWave* LoadedWave;
-	bool LoadSucceeded;
-	FAsyncNodeJobGate JobGate;
+    const UObject* WorldContextObject;
+    FString FilePath;
+    TDelegate<void(USoundWave*, bool)> CompletionDelegate;
+    USoundWave* LoadedWave;
+    bool LoadSucceeded;
+    FAsyncNodeJobGate JobGate;
 };

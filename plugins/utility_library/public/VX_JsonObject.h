@@ -14,32 +14,32 @@ class UVX_JsonValue;
 UCLASS()
 class VORNLEXLIB_API UVX_JsonObject : public UObject
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	/** The object this wrapper stands for; null in wrappers not made by ParseJson or ToObject. */
-	TSharedPtr<FJsonObject> JsonObjectPtr;
+    /** The object this wrapper stands for; null in wrappers not made by ParseJson or ToObject. */
+    TSharedPtr<FJsonObject> JsonObjectPtr;
 
-	/**
-	 * Writes to Value a new wrapper of the member named Key (ASCII letters match in either case, nothing else does) and
-	 * returns true; a member holding JSON null counts. False, with Value unchanged, when there is no such member.
-	 */
-	UFUNCTION(BlueprintCallable)
-	bool GetValue(FString Key, UVX_JsonValue*& Value);
+    /**
+     * Writes to Value a new wrapper of the member named Key (ASCII letters match in either case, nothing else does) and
+     * returns true; a member holding JSON null counts. False, with Value unchanged, when there is no such member.
+     */
+    UFUNCTION(BlueprintCallable)
+    bool GetValue(FString Key, UVX_JsonValue*& Value);
 
-	/** Whether the object has a member named Key (matched as GetValue does); a member holding JSON null counts. */
-	UFUNCTION(BlueprintCallable)
-	bool HasValue(FString Key);
+    /** Whether the object has a member named Key (matched as GetValue does); a member holding JSON null counts. */
+    UFUNCTION(BlueprintCallable)
+    bool HasValue(FString Key);
 
-	/** Makes this wrapper stand for InJsonObject, releasing the object it stood for. */
-	void SetJsonObject(TSharedPtr<FJsonObject> InJsonObject);
+    /** Makes this wrapper stand for InJsonObject, releasing the object it stood for. */
+    void SetJsonObject(TSharedPtr<FJsonObject> InJsonObject);
 
 private:
-	/**
-	 * Parses JsonString, a JSON document whose root is an object, and writes a new wrapper of it to JsonObject. Text
-	 * that does not parse (empty, another root, a syntax error, anything but whitespace after the root) gives a new
-	 * wrapper of an empty object: JsonObject is never null, and nothing of the failed text is kept.
-	 */
-	UFUNCTION(BlueprintCallable)
-	static void ParseJson(FString JsonString, UVX_JsonObject*& JsonObject);
+    /**
+     * Parses JsonString, a JSON document whose root is an object, and writes a new wrapper of it to JsonObject. Text
+     * that does not parse (empty, another root, a syntax error, anything but whitespace after the root) gives a new
+     * wrapper of an empty object: JsonObject is never null, and nothing of the failed text is kept.
+     */
+    UFUNCTION(BlueprintCallable)
+    static void ParseJson(FString JsonString, UVX_JsonObject*& JsonObject);
 };

@@ -8,10 +8,11 @@
 UCLASS()
 class VORNLEXLIB_API UVX_VR : public UObject
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 private:
-	/** True only when the active XR system's headset reports that it is worn; false without one or when it cannot tell. */
-	UFUNCTION(BlueprintPure)
-	static bool IsHMDWorn();
+    /** True only when the active XR system's headset reports that it is worn; false without one or when it cannot tell.
+     */
+    UFUNCTION(BlueprintPure)
+    static bool IsHMDWorn();
 };

@@ -70,7 +70,8 @@ private:
         }
         if (!IsObjectClassName(Class.SuperName))
         {
-            return Fail(Class.Line, "super class '" + Class.SuperName + "' of '" + Class.Name + "' is not a UObject class");
+            return Fail(Class.Line,
+                        "super class '" + Class.SuperName + "' of '" + Class.Name + "' is not a UObject class");
         }
         if (!CheckMembers(Class))
         {
@@ -84,8 +85,8 @@ private:
             }
             if (Earlier.GeneratedBodyLine == Class.GeneratedBodyLine)
             {
-                return Fail(Class.GeneratedBodyLine, "GENERATED_BODY() of '" + Class.Name + "' shares its line with '" +
-                                                         Earlier.Name + "'");
+                return Fail(Class.GeneratedBodyLine,
+                            "GENERATED_BODY() of '" + Class.Name + "' shares its line with '" + Earlier.Name + "'");
             }
         }
         return true;
@@ -102,7 +103,8 @@ private:
         {
             Members.push_back(FMember{&Property.Name, Property.Line, nullptr});
         }
-        std::stable_sort(Members.begin(), Members.end(), [](const FMember& A, const FMember& B) { return A.Line < B.Line; });
+        std::stable_sort(Members.begin(), Members.end(),
+                         [](const FMember& A, const FMember& B) { return A.Line < B.Line; });
         for (size_t I = 0; I < Members.size(); ++I)
         {
             // A clash with a member of the same kind is named first.
@@ -110,7 +112,8 @@ private:
             {
                 for (size_t J = 0; J < I; ++J)
                 {
-                    if ((!Members[J].Function == !Members[I].Function) == bSameKind && *Members[J].Name == *Members[I].Name)
+                    if ((!Members[J].Function == !Members[I].Function) == bSameKind &&
+                        *Members[J].Name == *Members[I].Name)
                     {
                         return Fail(Members[I].Line, DescribeClash(Class, Members[I], Members[J]));
                     }
@@ -149,7 +152,8 @@ private:
         {
             if (Function.bHasReturn && Param.Name == "ReturnValue")
             {
-                return Fail(Param.Line, "parameter name 'ReturnValue' is reserved for the result of '" + Function.Name + "'");
+                return Fail(Param.Line,
+                            "parameter name 'ReturnValue' is reserved for the result of '" + Function.Name + "'");
             }
         }
         return true;

@@ -35,12 +35,9 @@ std::string AccessName(const EMemberAccess Access)
 {
     switch (Access)
     {
-    case EMemberAccess::Public:
-        return "Public";
-    case EMemberAccess::Protected:
-        return "Protected";
-    case EMemberAccess::Private:
-        break;
+    case EMemberAccess::Public: return "Public";
+    case EMemberAccess::Protected: return "Protected";
+    case EMemberAccess::Private: break;
     }
     return "Private";
 }
@@ -132,21 +129,14 @@ std::string ScalarPropertyClass(const EPropertyKind Kind)
 {
     switch (Kind)
     {
-    case EPropertyKind::Int:
-        return "FIntProperty";
-    case EPropertyKind::Float:
-        return "FFloatProperty";
-    case EPropertyKind::Double:
-        return "FDoubleProperty";
+    case EPropertyKind::Int: return "FIntProperty";
+    case EPropertyKind::Float: return "FFloatProperty";
+    case EPropertyKind::Double: return "FDoubleProperty";
     case EPropertyKind::Byte:
-    case EPropertyKind::EnumAsByte:
-        return "FByteProperty";
-    case EPropertyKind::Str:
-        return "FStrProperty";
-    case EPropertyKind::Name:
-        return "FNameProperty";
-    default:
-        break;
+    case EPropertyKind::EnumAsByte: return "FByteProperty";
+    case EPropertyKind::Str: return "FStrProperty";
+    case EPropertyKind::Name: return "FNameProperty";
+    default: break;
     }
     return "";
 }
@@ -265,9 +255,7 @@ void FGeneratedCodeWriter::AddTypeReferences(const FPropertyType& Type, std::vec
     case EPropertyKind::Struct:
         Out.push_back("COREUOBJECT_API UScriptStruct* Z_Construct_UScriptStruct_" + Type.TypeName + "();");
         break;
-    case EPropertyKind::Object:
-        Out.push_back(ClassDeclaration(Type.TypeName, true));
-        break;
+    case EPropertyKind::Object: Out.push_back(ClassDeclaration(Type.TypeName, true)); break;
     case EPropertyKind::Enum:
     case EPropertyKind::EnumAsByte:
         Out.push_back(Module.Api + " UEnum* " + EnumConstructName(Type.TypeName) + "();");
@@ -275,8 +263,7 @@ void FGeneratedCodeWriter::AddTypeReferences(const FPropertyType& Type, std::vec
     case EPropertyKind::Delegate:
         Out.push_back(Module.Api + " UFunction* " + DelegateConstructName(Type.TypeName) + "();");
         break;
-    default:
-        break;
+    default: break;
     }
     for (const FPropertyType& Inner : Type.Inner)
     {
@@ -284,9 +271,10 @@ void FGeneratedCodeWriter::AddTypeReferences(const FPropertyType& Type, std::vec
     }
 }
 
-void FGeneratedCodeWriter::DefineProperty(const FPropertyType& Type, const std::string& ReflectedName, const std::string& Member,
-                                 const std::string& Flags, const std::string& Container, const std::string& Field,
-                                 std::vector<FPropertyDefinition>& Out) const
+void FGeneratedCodeWriter::DefineProperty(const FPropertyType& Type, const std::string& ReflectedName,
+                                          const std::string& Member, const std::string& Flags,
+                                          const std::string& Container, const std::string& Field,
+                                          std::vector<FPropertyDefinition>& Out) const
 {
     const std::string Offset = Container.empty() ? "0" : "STRUCT_OFFSET(" + Container + ", " + Field + ")";
     const std::string Head = Quote(ReflectedName) + ", " + Flags + ", " + Offset;
@@ -294,9 +282,7 @@ void FGeneratedCodeWriter::DefineProperty(const FPropertyType& Type, const std::
     Definition.Member = Member;
     switch (Type.Kind)
     {
-    case EPropertyKind::Bool:
-        DefineBoolSetter(ReflectedName, Flags, Container, Field, Definition);
-        break;
+    case EPropertyKind::Bool: DefineBoolSetter(ReflectedName, Flags, Container, Field, Definition); break;
     case EPropertyKind::Int:
     case EPropertyKind::Float:
     case EPropertyKind::Double:
@@ -306,11 +292,13 @@ void FGeneratedCodeWriter::DefineProperty(const FPropertyType& Type, const std::
         Definition.Initializer = "UECodeGen_Private::MakeParams<" + Type.CppType + ">(" + Head + ")";
         break;
     case EPropertyKind::EnumAsByte:
-        Definition.Initializer = "UECodeGen_Private::MakeByteParams(" + Head + ", " + EnumConstructName(Type.TypeName) + ")";
+        Definition.Initializer =
+            "UECodeGen_Private::MakeByteParams(" + Head + ", " + EnumConstructName(Type.TypeName) + ")";
         break;
     case EPropertyKind::Enum:
-        Out.push_back(FPropertyDefinition{Member + "_Underlying",
-                                          "UECodeGen_Private::MakeParams<uint8>(\"UnderlyingType\", CPF_ZeroConstructor, 0)", ""});
+        Out.push_back(FPropertyDefinition{
+            Member + "_Underlying", "UECodeGen_Private::MakeParams<uint8>(\"UnderlyingType\", CPF_ZeroConstructor, 0)",
+            ""});
         Definition.Initializer = "UECodeGen_Private::MakeEnumParams(" + Head + ", " + EnumConstructName(Type.TypeName) +
                                  ", &" + Member + "_Underlying)";
         break;
@@ -360,12 +348,12 @@ void FGeneratedCodeWriter::DefineBoolSetter(const std::string& ReflectedName, co
         Definition.SetBitBody = "((" + Container + "*)Obj)->" + Field + " = 1;";
     }
     Definition.Initializer = "UECodeGen_Private::MakeBoolParams(" + Quote(ReflectedName) + ", " + Flags +
-                             ", sizeof(bool), sizeof(" + (Container.empty() ? std::string("bool") : Container) + "), &" +
-                             Definition.Member + "_SetBit)";
+                             ", sizeof(bool), sizeof(" + (Container.empty() ? std::string("bool") : Container) +
+                             "), &" + Definition.Member + "_SetBit)";
 }
 
 void FGeneratedCodeWriter::DeclareProperties(std::string& Out, const std::vector<FPropertyDefinition>& Definitions,
-                                    const bool bHasPropPointers)
+                                             const bool bHasPropPointers)
 {
     for (const FPropertyDefinition& Definition : Definitions)
     {
@@ -385,14 +373,15 @@ void FGeneratedCodeWriter::DeclareProperties(std::string& Out, const std::vector
 }
 
 void FGeneratedCodeWriter::DefineProperties(std::string& Out, const std::string& Statics,
-                                   const std::vector<FPropertyDefinition>& Definitions,
-                                   const std::vector<std::string>& TopLevel)
+                                            const std::vector<FPropertyDefinition>& Definitions,
+                                            const std::vector<std::string>& TopLevel)
 {
     for (const FPropertyDefinition& Definition : Definitions)
     {
         if (!Definition.SetBitBody.empty())
         {
-            Out += "void " + Statics + "::" + Definition.Member + "_SetBit(void* Obj)\n{\n    " + Definition.SetBitBody + "\n}\n";
+            Out += "void " + Statics + "::" + Definition.Member + "_SetBit(void* Obj)\n{\n    " +
+                   Definition.SetBitBody + "\n}\n";
         }
     }
     for (const FPropertyDefinition& Definition : Definitions)
@@ -412,10 +401,11 @@ void FGeneratedCodeWriter::DefineProperties(std::string& Out, const std::string&
     }
 }
 
-void FGeneratedCodeWriter::WriteFunctionLike(std::string& Out, const std::string& ConstructName, const std::string& ParmsStruct,
-                                    const std::vector<const FParamDecl*>& Params, const FParamDecl* Return,
-                                    const std::string& OuterFunc, const std::string& ReflectedName,
-                                    const std::string& Flags) const
+void FGeneratedCodeWriter::WriteFunctionLike(std::string& Out, const std::string& ConstructName,
+                                             const std::string& ParmsStruct,
+                                             const std::vector<const FParamDecl*>& Params, const FParamDecl* Return,
+                                             const std::string& OuterFunc, const std::string& ReflectedName,
+                                             const std::string& Flags) const
 {
     const std::string Statics = ConstructName + "_Statics";
     std::vector<const FParamDecl*> All = Params;
@@ -483,9 +473,7 @@ void FGeneratedCodeWriter::WriteThunk(std::string& Out, const FClassDecl& Class,
             Out += "    P_GET_PROPERTY" + Ref + "(FByteProperty, " + Local + ");\n";
             Argument = Param.bOut ? "(" + Type.CppType + "&)(" + Local + ")" : Type.TypeName + "(" + Local + ")";
             break;
-        case EPropertyKind::Enum:
-            Out += "    P_GET_ENUM" + Ref + "(" + Type.TypeName + ", " + Local + ");\n";
-            break;
+        case EPropertyKind::Enum: Out += "    P_GET_ENUM" + Ref + "(" + Type.TypeName + ", " + Local + ");\n"; break;
         case EPropertyKind::Struct:
             Out += "    P_GET_STRUCT" + Ref + "(" + Type.TypeName + ", " + Local + ");\n";
             break;
@@ -496,10 +484,10 @@ void FGeneratedCodeWriter::WriteThunk(std::string& Out, const FClassDecl& Class,
             Out += "    P_GET_TARRAY" + Ref + "(" + Type.Inner[0].CppType + ", " + Local + ");\n";
             break;
         case EPropertyKind::Map:
-            Out += "    P_GET_TMAP" + Ref + "(" + Type.Inner[0].CppType + ", " + Type.Inner[1].CppType + ", " + Local + ");\n";
+            Out += "    P_GET_TMAP" + Ref + "(" + Type.Inner[0].CppType + ", " + Type.Inner[1].CppType + ", " + Local +
+                   ");\n";
             break;
-        case EPropertyKind::Delegate:
-            break;
+        case EPropertyKind::Delegate: break;
         default:
             Out += "    P_GET_PROPERTY" + Ref + "(" + ScalarPropertyClass(Type.Kind) + ", " + Local + ");\n";
             break;
@@ -511,8 +499,8 @@ void FGeneratedCodeWriter::WriteThunk(std::string& Out, const FClassDecl& Class,
     {
         Out += "*(" + Function.Return.Type.CppType + "*)Z_Param__Result = ";
     }
-    Out += (Function.bStatic ? Class.Name + "::" : std::string("P_THIS->")) + Function.Name + "(" + Join(Arguments, ", ") +
-           ");\n    P_NATIVE_END;\n}\n";
+    Out += (Function.bStatic ? Class.Name + "::" : std::string("P_THIS->")) + Function.Name + "(" +
+           Join(Arguments, ", ") + ");\n    P_NATIVE_END;\n}\n";
 }
 
 void FGeneratedCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class) const
@@ -529,8 +517,8 @@ void FGeneratedCodeWriter::WriteClass(std::string& Out, const FClassDecl& Class)
         }
         WriteFunctionLike(Out, "Z_Construct_UFunction_" + Name + "_" + Function->Name,
                           ReflectedClassName(Name) + "_event" + Function->Name + "_Parms", Params,
-                          Function->bHasReturn ? &Function->Return : nullptr, "Z_Construct_UClass_" + Name, Function->Name,
-                          FunctionFlags(*Function));
+                          Function->bHasReturn ? &Function->Return : nullptr, "Z_Construct_UClass_" + Name,
+                          Function->Name, FunctionFlags(*Function));
     }
 
     Out += "IMPLEMENT_CLASS_NO_AUTO_REGISTRATION(" + Name + ");\n";
@@ -590,7 +578,8 @@ void FGeneratedCodeWriter::WriteClassStatics(std::string& Out, const FClassDecl&
         Out += "const FClassFunctionLinkInfo " + Statics + "::FuncInfo[] = {\n";
         for (const FFunctionDecl* Function : Sorted)
         {
-            Out += "    { &Z_Construct_UFunction_" + Name + "_" + Function->Name + ", " + Quote(Function->Name) + " },\n";
+            Out +=
+                "    { &Z_Construct_UFunction_" + Name + "_" + Function->Name + ", " + Quote(Function->Name) + " },\n";
         }
         Out += "};\n";
     }
@@ -606,14 +595,16 @@ void FGeneratedCodeWriter::WriteClassStatics(std::string& Out, const FClassDecl&
     }
     Out += "const UECodeGen_Private::FClassParams " + Statics + "::ClassParams = {\n    &" + Name +
            "::StaticClass,\n    DependentSingletons, UE_ARRAY_COUNT(DependentSingletons),\n    " +
-           (Sorted.empty() ? std::string("nullptr, 0") : std::string("FuncInfo, UE_ARRAY_COUNT(FuncInfo)")) + ",\n    " +
+           (Sorted.empty() ? std::string("nullptr, 0") : std::string("FuncInfo, UE_ARRAY_COUNT(FuncInfo)")) +
+           ",\n    " +
            (TopLevel.empty() ? std::string("nullptr, 0") : std::string("PropPointers, UE_ARRAY_COUNT(PropPointers)")) +
            ",\n    " + ClassFlags + " };\n";
     const std::string Info = "Z_Registration_Info_UClass_" + Name;
     Out += "UClass* Z_Construct_UClass_" + Name + "()\n{\n    if (!" + Info + ".OuterSingleton)\n" +
            "        UECodeGen_Private::ConstructUClass(" + Info + ".OuterSingleton, " + Statics + "::ClassParams);\n" +
            "    return " + Info + ".OuterSingleton;\n}\n";
-    Out += "template<> " + Module.Api + " UClass* StaticClass<" + Name + ">() { return " + Name + "::StaticClass(); }\n\n";
+    Out +=
+        "template<> " + Module.Api + " UClass* StaticClass<" + Name + ">() { return " + Name + "::StaticClass(); }\n\n";
 }
 
 void FGeneratedCodeWriter::WriteEnum(std::string& Out, const FEnumDecl& Enum) const
@@ -645,10 +636,12 @@ void FGeneratedCodeWriter::WriteEnum(std::string& Out, const FEnumDecl& Enum) co
     }
     Out += "const UECodeGen_Private::FEnumParams " + Statics + "::EnumParams = {\n    (UObject*(*)())" +
            PackageConstructName() + ", " + Quote(Name) + ", " + Quote(Name) + ",\n    " +
-           (Enum.Enumerators.empty() ? std::string("nullptr, 0") : std::string("Enumerators, UE_ARRAY_COUNT(Enumerators)")) +
+           (Enum.Enumerators.empty() ? std::string("nullptr, 0")
+                                     : std::string("Enumerators, UE_ARRAY_COUNT(Enumerators)")) +
            ", EEnumFlags::None, UEnum::ECppForm::" + (Enum.bEnumClass ? "EnumClass" : "Regular") + " };\n";
-    Out += "UEnum* " + Construct + "()\n{\n    if (!" + Info + ".InnerSingleton)\n        UECodeGen_Private::ConstructUEnum(" +
-           Info + ".InnerSingleton, " + Statics + "::EnumParams);\n    return " + Info + ".InnerSingleton;\n}\n\n";
+    Out += "UEnum* " + Construct + "()\n{\n    if (!" + Info +
+           ".InnerSingleton)\n        UECodeGen_Private::ConstructUEnum(" + Info + ".InnerSingleton, " + Statics +
+           "::EnumParams);\n    return " + Info + ".InnerSingleton;\n}\n\n";
 }
 
 void FGeneratedCodeWriter::WriteDelegate(std::string& Out, const FDelegateDecl& Delegate) const
@@ -686,8 +679,8 @@ void FGeneratedCodeWriter::WriteRegistrationRecord(std::string& Out, const FHead
         Out += "const FClassRegisterCompiledInInfo " + Statics + "::ClassInfo[] = {\n";
         for (const FClassDecl& Class : Header.Classes)
         {
-            Out += "    { Z_Construct_UClass_" + Class.Name + ", " + Class.Name + "::StaticClass, TEXT(" + Quote(Class.Name) +
-                   "), &Z_Registration_Info_UClass_" + Class.Name + " },\n";
+            Out += "    { Z_Construct_UClass_" + Class.Name + ", " + Class.Name + "::StaticClass, TEXT(" +
+                   Quote(Class.Name) + "), &Z_Registration_Info_UClass_" + Class.Name + " },\n";
         }
         Out += "};\n";
     }
@@ -707,7 +700,8 @@ void FGeneratedCodeWriter::WriteRegistrationRecord(std::string& Out, const FHead
            (Header.Classes.empty() ? std::string("nullptr, 0")
                                    : Statics + "::ClassInfo, UE_ARRAY_COUNT(" + Statics + "::ClassInfo)") +
            ",\n    " +
-           (Header.Enums.empty() ? std::string("nullptr, 0") : Statics + "::EnumInfo, UE_ARRAY_COUNT(" + Statics + "::EnumInfo)") +
+           (Header.Enums.empty() ? std::string("nullptr, 0")
+                                 : Statics + "::EnumInfo, UE_ARRAY_COUNT(" + Statics + "::EnumInfo)") +
            ");\n";
 }
 
@@ -758,12 +752,13 @@ std::string FGeneratedCodeWriter::GeneratedBodyMacro(const FHeaderModel& Header,
 std::string FGeneratedCodeWriter::WriteGeneratedHeader(const FHeaderModel& Header) const
 {
     const bool bApiSuffix = Module.Api.size() > 4 && Module.Api.compare(Module.Api.size() - 4, 4, "_API") == 0;
-    const std::string Guard =
-        (bApiSuffix ? Module.Api.substr(0, Module.Api.size() - 4) : Module.Api) + "_" + Header.BaseName + "_generated_h";
+    const std::string Guard = (bApiSuffix ? Module.Api.substr(0, Module.Api.size() - 4) : Module.Api) + "_" +
+                              Header.BaseName + "_generated_h";
     const std::string File = Header.BaseName + ".h";
     std::string Out = "// generated\n#include \"UObject/ObjectMacros.h\"\n#include \"UObject/ScriptMacros.h\"\n";
-    Out += "#ifdef " + Guard + "\n#error \"" + Header.BaseName + ".generated.h already included, missing '#pragma once' in " +
-           File + "\"\n#endif\n#define " + Guard + "\n#undef CURRENT_FILE_ID\n#define CURRENT_FILE_ID " + FileId(Header) + "\n";
+    Out += "#ifdef " + Guard + "\n#error \"" + Header.BaseName +
+           ".generated.h already included, missing '#pragma once' in " + File + "\"\n#endif\n#define " + Guard +
+           "\n#undef CURRENT_FILE_ID\n#define CURRENT_FILE_ID " + FileId(Header) + "\n";
 
     // Macros in line order, so the file reads like the header.
     std::vector<std::pair<int, std::string>> Macros;
@@ -775,8 +770,7 @@ std::string FGeneratedCodeWriter::WriteGeneratedHeader(const FHeaderModel& Heade
     {
         Macros.emplace_back(Class.GeneratedBodyLine, GeneratedBodyMacro(Header, Class));
     }
-    std::stable_sort(Macros.begin(), Macros.end(),
-                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    std::stable_sort(Macros.begin(), Macros.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
     for (const auto& Macro : Macros)
     {
         Out += "\n" + Macro.second;
@@ -825,7 +819,8 @@ std::vector<std::string> FGeneratedCodeWriter::CrossModuleReferences(const FHead
 
 std::string FGeneratedCodeWriter::WriteGeneratedSource(const FHeaderModel& Header) const
 {
-    std::string Out = "// generated\n#include \"UObject/GeneratedCppIncludes.h\"\n#include \"" + Header.IncludeName + "\"\n";
+    std::string Out =
+        "// generated\n#include \"UObject/GeneratedCppIncludes.h\"\n#include \"" + Header.IncludeName + "\"\n";
     // Parameter blocks and classes hold non-trivial members; their offsets are still well defined for this compiler.
     Out += "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n";
 
@@ -885,14 +880,15 @@ std::string FGeneratedCodeWriter::WriteInitSource(const std::vector<FHeaderModel
     }
     char Checksums[64];
     std::snprintf(Checksums, sizeof(Checksums), "0x%08X, 0x%08X", Module.BodyCrc, Module.DeclarationsCrc);
-    Out += "        static const UECodeGen_Private::FPackageParams PackageParams = {\n            " + Quote(Module.Package) +
-           ", " +
-           (Delegates.empty() ? std::string("nullptr, 0") : std::string("SingletonFuncArray, UE_ARRAY_COUNT(SingletonFuncArray)")) +
+    Out += "        static const UECodeGen_Private::FPackageParams PackageParams = {\n            " +
+           Quote(Module.Package) + ", " +
+           (Delegates.empty() ? std::string("nullptr, 0")
+                              : std::string("SingletonFuncArray, UE_ARRAY_COUNT(SingletonFuncArray)")) +
            ",\n            PKG_CompiledIn, " + Checksums + " };\n";
-    Out += "        UECodeGen_Private::ConstructUPackage(" + Info + ".OuterSingleton, PackageParams);\n    }\n    return " + Info +
-           ".OuterSingleton;\n}\n";
-    Out += "static FRegisterCompiledInInfo Z_CompiledInDeferPackage_UPackage_" + Module.PackageSymbol + "(\n    " + Construct +
-           ", TEXT(" + Quote(Module.Package) + "), " + Info + ");\n";
+    Out += "        UECodeGen_Private::ConstructUPackage(" + Info +
+           ".OuterSingleton, PackageParams);\n    }\n    return " + Info + ".OuterSingleton;\n}\n";
+    Out += "static FRegisterCompiledInInfo Z_CompiledInDeferPackage_UPackage_" + Module.PackageSymbol + "(\n    " +
+           Construct + ", TEXT(" + Quote(Module.Package) + "), " + Info + ");\n";
     return Out;
 }
 
@@ -911,15 +907,16 @@ std::string FGeneratedCodeWriter::DescribeDeclarations(const FHeaderModel& Heade
                 Params.push_back(DescribeParam(Param));
             }
             Out += "  function " + FunctionFlags(Function) + " " +
-                   (Function.bHasReturn ? Function.Return.Syntax.ToString() : std::string("void")) + " " + Function.Name + "(" +
-                   Join(Params, ", ") + ")\n";
+                   (Function.bHasReturn ? Function.Return.Syntax.ToString() : std::string("void")) + " " +
+                   Function.Name + "(" + Join(Params, ", ") + ")\n";
         }
         for (const FPropertyDecl& Property : Class.Properties)
         {
-            Out += "  property " + AccessName(Property.Access) + " " + Property.Syntax.ToString() + " " + Property.Name +
-                   (Property.bEdit ? " edit" : "") + (Property.bBlueprintVisible ? " visible" : "") +
-                   (Property.bBlueprintReadOnly ? " readonly" : "") + (Property.bBlueprintAssignable ? " assignable" : "") +
-                   (Property.bTransient ? " transient" : "") + "\n";
+            Out += "  property " + AccessName(Property.Access) + " " + Property.Syntax.ToString() + " " +
+                   Property.Name + (Property.bEdit ? " edit" : "") + (Property.bBlueprintVisible ? " visible" : "") +
+                   (Property.bBlueprintReadOnly ? " readonly" : "") +
+                   (Property.bBlueprintAssignable ? " assignable" : "") + (Property.bTransient ? " transient" : "") +
+                   "\n";
         }
     }
     for (const FEnumDecl& Enum : Header.Enums)

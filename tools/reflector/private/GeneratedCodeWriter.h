@@ -26,7 +26,9 @@ struct FModuleInfo
 class FGeneratedCodeWriter final
 {
 public:
-    FGeneratedCodeWriter(const FModuleInfo& InModule, const FTypeResolver& InTypes) : Module(InModule), Types(InTypes) {}
+    FGeneratedCodeWriter(const FModuleInfo& InModule, const FTypeResolver& InTypes) : Module(InModule), Types(InTypes)
+    {
+    }
 
     /** `<Name>.generated.h`: the per-line GENERATED_BODY and delegate macros of one header. */
     std::string WriteGeneratedHeader(const FHeaderModel& Header) const;
@@ -61,16 +63,19 @@ private:
                                   bool bHasPropPointers);
     /** The out-of-struct definitions matching DeclareProperties; PropPointers lists TopLevel when it is not empty. */
     static void DefineProperties(std::string& Out, const std::string& Statics,
-                                 const std::vector<FPropertyDefinition>& Definitions, const std::vector<std::string>& TopLevel);
+                                 const std::vector<FPropertyDefinition>& Definitions,
+                                 const std::vector<std::string>& TopLevel);
     void WriteFunctionLike(std::string& Out, const std::string& ConstructName, const std::string& ParmsStruct,
                            const std::vector<const FParamDecl*>& Params, const FParamDecl* Return,
-                           const std::string& OuterFunc, const std::string& ReflectedName, const std::string& Flags) const;
+                           const std::string& OuterFunc, const std::string& ReflectedName,
+                           const std::string& Flags) const;
     void WriteThunk(std::string& Out, const FClassDecl& Class, const FFunctionDecl& Function) const;
     void WriteClass(std::string& Out, const FClassDecl& Class) const;
     /** The thunks of a class and the function that registers them by name; Sorted is the functions by name. */
     void WriteNatives(std::string& Out, const FClassDecl& Class, const std::vector<const FFunctionDecl*>& Sorted) const;
     /** The class's statics struct (dependencies, functions, properties, flags) and its construction function. */
-    void WriteClassStatics(std::string& Out, const FClassDecl& Class, const std::vector<const FFunctionDecl*>& Sorted) const;
+    void WriteClassStatics(std::string& Out, const FClassDecl& Class,
+                           const std::vector<const FFunctionDecl*>& Sorted) const;
     void WriteEnum(std::string& Out, const FEnumDecl& Enum) const;
     void WriteDelegate(std::string& Out, const FDelegateDecl& Delegate) const;
     /** The `<FileId>_<Line>_DELEGATE` macro: the parameter struct and the wrapper that broadcasts Delegate. */

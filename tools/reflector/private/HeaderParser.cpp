@@ -48,7 +48,8 @@ bool IsTypeMarkup(const FToken& Token)
 /** A stop condition for FTokenCursor::SkipUntil: any of the punctuation Texts. */
 auto AnyOf(const std::initializer_list<const char*> Texts)
 {
-    return [Texts](const FToken& Token) {
+    return [Texts](const FToken& Token)
+    {
         for (const char* Text : Texts)
         {
             if (Token.Is(Text))
@@ -64,8 +65,16 @@ auto AnyOf(const std::initializer_list<const char*> Texts)
 int DelegateParamCount(const std::string& Suffix)
 {
     static const std::pair<const char*, int> Counts[] = {
-        {"", 0},           {"_OneParam", 1},   {"_TwoParams", 2},   {"_ThreeParams", 3}, {"_FourParams", 4},
-        {"_FiveParams", 5}, {"_SixParams", 6}, {"_SevenParams", 7}, {"_EightParams", 8}, {"_NineParams", 9},
+        {"", 0},
+        {"_OneParam", 1},
+        {"_TwoParams", 2},
+        {"_ThreeParams", 3},
+        {"_FourParams", 4},
+        {"_FiveParams", 5},
+        {"_SixParams", 6},
+        {"_SevenParams", 7},
+        {"_EightParams", 8},
+        {"_NineParams", 9},
     };
     for (const auto& [Name, Count] : Counts)
     {
@@ -269,7 +278,8 @@ private:
     {
         if (Depth >= MaxTemplateNesting)
         {
-            Cursor.Fail(Cursor.Peek().Line, "template arguments of '" + Type.BaseName + "' are nested too deeply (more than " +
+            Cursor.Fail(Cursor.Peek().Line, "template arguments of '" + Type.BaseName +
+                                                "' are nested too deeply (more than " +
                                                 std::to_string(MaxTemplateNesting) + " levels)");
         }
         Cursor.Advance();
@@ -376,7 +386,8 @@ private:
         Class.SuperName = Cursor.ExpectIdentifier("a super class name");
         if (Cursor.Is("<") || Cursor.Is("::"))
         {
-            Cursor.Fail(Class.Line, "super class '" + Class.SuperName + "' of '" + Class.Name + "' is not a UObject class");
+            Cursor.Fail(Class.Line,
+                        "super class '" + Class.SuperName + "' of '" + Class.Name + "' is not a UObject class");
         }
     }
 
@@ -449,9 +460,9 @@ private:
     // member := tokens up to ";" or a "{...}" body [ ";" ], or up to the next markup, access section or "}"
     void SkipMember(const int ClassOpenLine, const std::string& ClassName)
     {
-        const std::vector<const FToken*> Unclosed = Cursor.SkipUntil([this](const FToken& Token) {
-            return Token.Is(";") || Token.Is("{") || Token.Is("}") || IsClassMarkup(Token) || IsAccessSection();
-        });
+        const std::vector<const FToken*> Unclosed = Cursor.SkipUntil(
+            [this](const FToken& Token)
+            { return Token.Is(";") || Token.Is("{") || Token.Is("}") || IsClassMarkup(Token) || IsAccessSection(); });
         if (Cursor.AtEnd())
         {
             for (const FToken* const Opener : Unclosed)
@@ -487,7 +498,8 @@ private:
         const FTypeSyntax ReturnSyntax = ParseType();
         if (Cursor.Is("("))
         {
-            Cursor.Fail(TypeLine, "UFUNCTION must be a member function with a return type (constructors are not supported)");
+            Cursor.Fail(TypeLine,
+                        "UFUNCTION must be a member function with a return type (constructors are not supported)");
         }
         Function.Line = Cursor.Peek().Line;
         Function.Name = Cursor.ExpectIdentifier("a function name");
@@ -508,7 +520,8 @@ private:
         Class.Functions.push_back(std::move(Function));
     }
 
-    void ReadFunctionSpecifiers(FFunctionDecl& Function, const std::vector<FSpecifier>& Specifiers, const int MarkupLine)
+    void ReadFunctionSpecifiers(FFunctionDecl& Function, const std::vector<FSpecifier>& Specifiers,
+                                const int MarkupLine)
     {
         for (const char* Unsupported :
              {"BlueprintImplementableEvent", "BlueprintNativeEvent", "Server", "Client", "NetMulticast"})
@@ -559,14 +572,15 @@ private:
             Function.Params.push_back(ParseParam(Function.Name, Function.Params.size() + 1));
             if (!Cursor.Accept(",") && !Cursor.Is(")"))
             {
-                Cursor.Fail(Cursor.Peek().Line,
-                            "expected ',' or ')' in the parameters of '" + Function.Name + "'" + Cursor.DescribeFound());
+                Cursor.Fail(Cursor.Peek().Line, "expected ',' or ')' in the parameters of '" + Function.Name + "'" +
+                                                    Cursor.DescribeFound());
             }
         }
         Cursor.Advance();
     }
 
-    // function-tail := { "const" | "override" | "final" | "noexcept" [ "(" ... ")" ] | "=" ( "0" | "default" | "delete" ) }
+    // function-tail := { "const" | "override" | "final" | "noexcept" [ "(" ... ")" ] | "=" ( "0" | "default" | "delete"
+    // ) }
     //                  ( ";" | "{" ... "}" )
     void ParseFunctionTail(FFunctionDecl& Function)
     {
@@ -587,8 +601,8 @@ private:
             {
                 if (!(Cursor.Accept("0") || Cursor.Accept("default") || Cursor.Accept("delete")))
                 {
-                    Cursor.Fail(Cursor.Peek().Line, "unexpected '" + Cursor.Peek().Text + "' after '=' in the declaration of '" +
-                                                        Function.Name + "'");
+                    Cursor.Fail(Cursor.Peek().Line, "unexpected '" + Cursor.Peek().Text +
+                                                        "' after '=' in the declaration of '" + Function.Name + "'");
                 }
             }
             else if (!Cursor.Accept("override") && !Cursor.Accept("final"))
@@ -732,7 +746,8 @@ private:
             }
             if (!Cursor.Accept(",") && !Cursor.Is("}"))
             {
-                Cursor.Fail(Cursor.Peek().Line, "expected ',' or '}' in enum '" + Enum.Name + "'" + Cursor.DescribeFound());
+                Cursor.Fail(Cursor.Peek().Line,
+                            "expected ',' or '}' in enum '" + Enum.Name + "'" + Cursor.DescribeFound());
             }
         }
         Cursor.Advance();
@@ -742,7 +757,8 @@ private:
     void ParseDelegate()
     {
         const FToken Macro = Cursor.Peek();
-        const int Count = DelegateParamCount(Macro.Text.substr(std::string("DECLARE_DYNAMIC_MULTICAST_DELEGATE").size()));
+        const int Count =
+            DelegateParamCount(Macro.Text.substr(std::string("DECLARE_DYNAMIC_MULTICAST_DELEGATE").size()));
         if (Count < 0)
         {
             Cursor.Fail(Macro.Line, Macro.Text + " is not supported");
@@ -785,7 +801,8 @@ private:
 };
 } // namespace
 
-bool FHeaderParser::Parse(const std::string& Path, const std::string& Text, FHeaderModel& OutModel, FReflectorError& OutError)
+bool FHeaderParser::Parse(const std::string& Path, const std::string& Text, FHeaderModel& OutModel,
+                          FReflectorError& OutError)
 {
     OutModel = FHeaderModel{};
     OutModel.Path = Path;

@@ -14,5 +14,6 @@ class FHeaderParser final
 {
 public:
     /** Parses Text (the contents of Path); returns false and fills OutError on the first problem. */
-    static bool Parse(const std::string& Path, const std::string& Text, FHeaderModel& OutModel, FReflectorError& OutError);
+    static bool Parse(const std::string& Path, const std::string& Text, FHeaderModel& OutModel,
+                      FReflectorError& OutError);
 };

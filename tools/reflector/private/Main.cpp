@@ -153,8 +153,10 @@ bool ReadHeader(const std::string& Path, std::string& OutText, FReflectorError& 
     const std::filesystem::file_status Status = std::filesystem::status(Path, Error);
     if (std::filesystem::exists(Status) && !std::filesystem::is_regular_file(Status))
     {
-        OutError = FReflectorError{Path, 0, std::filesystem::is_directory(Status) ? "cannot read the header: it is a folder"
-                                                                                  : "cannot read the header: not a regular file"};
+        OutError =
+            FReflectorError{Path, 0,
+                            std::filesystem::is_directory(Status) ? "cannot read the header: it is a folder"
+                                                                  : "cannot read the header: not a regular file"};
         return false;
     }
     if (!ReadFile(Path, OutText))
@@ -218,9 +220,9 @@ bool ReadModuleHeaders(const FOptions& Options, std::vector<FHeaderModel>& Heade
         }
         Headers.push_back(std::move(Model));
     }
-    std::stable_sort(Headers.begin(), Headers.end(), [](const FHeaderModel& A, const FHeaderModel& B) {
-        return Lowercase(A.BaseName) < Lowercase(B.BaseName);
-    });
+    std::stable_sort(Headers.begin(), Headers.end(),
+                     [](const FHeaderModel& A, const FHeaderModel& B)
+                     { return Lowercase(A.BaseName) < Lowercase(B.BaseName); });
     return true;
 }
 
@@ -257,8 +259,10 @@ bool Generate(const FOptions& Options, std::vector<FOutputFile>& OutFiles, FRefl
         {
             continue;
         }
-        OutFiles.push_back(FOutputFile{OutputDir / (Header.BaseName + ".generated.h"), Writer.WriteGeneratedHeader(Header)});
-        OutFiles.push_back(FOutputFile{OutputDir / (Header.BaseName + ".gen.cpp"), Writer.WriteGeneratedSource(Header)});
+        OutFiles.push_back(
+            FOutputFile{OutputDir / (Header.BaseName + ".generated.h"), Writer.WriteGeneratedHeader(Header)});
+        OutFiles.push_back(
+            FOutputFile{OutputDir / (Header.BaseName + ".gen.cpp"), Writer.WriteGeneratedSource(Header)});
     }
     OutFiles.push_back(FOutputFile{OutputDir / (Options.Module + ".init.gen.cpp"), Writer.WriteInitSource(Headers)});
     return true;

@@ -20,7 +20,8 @@ bool IsCloser(const FToken& Token)
 }
 } // namespace
 
-FTokenCursor::FTokenCursor(const std::string& InPath, std::vector<FToken> InTokens) : Path(InPath), Tokens(std::move(InTokens))
+FTokenCursor::FTokenCursor(const std::string& InPath, std::vector<FToken> InTokens)
+    : Path(InPath), Tokens(std::move(InTokens))
 {
 }
 
@@ -77,7 +78,7 @@ void FTokenCursor::Fail(const int Line, const std::string& Message) const
 }
 
 std::vector<const FToken*> FTokenCursor::SkipUntil(const std::function<bool(const FToken&)>& Stop, const EAngles Angles,
-                                      const std::string& Context)
+                                                   const std::string& Context)
 {
     // Indices of the open brackets; a `<` is only a guess at template arguments, so any closer also ends it.
     std::vector<size_t> Open;

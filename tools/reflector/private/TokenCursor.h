@@ -49,8 +49,8 @@ public:
      * EAngles::Nest a `<` after a name opens a pair that `>` or any enclosing closer ends. Returns the brackets
      * (not `<`) still open at the end of the file, outermost first; empty when the skip stopped.
      */
-    std::vector<const FToken*> SkipUntil(const std::function<bool(const FToken&)>& Stop, EAngles Angles = EAngles::Ignore,
-                            const std::string& Context = "");
+    std::vector<const FToken*> SkipUntil(const std::function<bool(const FToken&)>& Stop,
+                                         EAngles Angles = EAngles::Ignore, const std::string& Context = "");
 
     /** Skips the bracket pair that opens at the current token; false when the file ends before its closer. */
     bool SkipGroup();

@@ -77,7 +77,8 @@ private:
         {
             return ReadIdentifierOrPrefixedLiteral();
         }
-        if (std::isdigit(static_cast<unsigned char>(C)) || (C == '.' && std::isdigit(static_cast<unsigned char>(Peek(1)))))
+        if (std::isdigit(static_cast<unsigned char>(C)) ||
+            (C == '.' && std::isdigit(static_cast<unsigned char>(Peek(1)))))
         {
             ReadNumber();
             return true;
@@ -90,10 +91,7 @@ private:
         return true;
     }
 
-    char Peek(const size_t Offset) const
-    {
-        return Pos + Offset < Text.size() ? Text[Pos + Offset] : '\0';
-    }
+    char Peek(const size_t Offset) const { return Pos + Offset < Text.size() ? Text[Pos + Offset] : '\0'; }
 
     bool Fail(const int AtLine, const std::string& Message)
     {

@@ -26,7 +26,8 @@ constexpr FScalarType ScalarTypes[] = {
 bool FTypeResolver::AddModuleTypes(const std::vector<FHeaderModel>& Headers, FReflectorError& OutError)
 {
     std::map<std::string, std::pair<std::string, int>> Seen;
-    const auto Add = [&](const std::string& Name, const FHeaderModel& Header, const int Line) {
+    const auto Add = [&](const std::string& Name, const FHeaderModel& Header, const int Line)
+    {
         const auto [It, bInserted] = Seen.emplace(Name, std::make_pair(Header.Path, Line));
         if (!bInserted)
         {
@@ -66,7 +67,8 @@ bool FTypeResolver::AddModuleTypes(const std::vector<FHeaderModel>& Headers, FRe
     return true;
 }
 
-bool FTypeResolver::ResolveValue(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out, std::string& OutError) const
+bool FTypeResolver::ResolveValue(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out,
+                                 std::string& OutError) const
 {
     Out = FPropertyType{};
     if (Syntax.bConstPointer)
@@ -89,10 +91,12 @@ bool FTypeResolver::ResolveValue(const FTypeSyntax& Syntax, const EUse Use, FPro
         const size_t Expected = Base == "TMap" ? 2 : 1;
         if (Syntax.TemplateArgs.size() != Expected)
         {
-            OutError = "'" + Base + "' needs " + std::to_string(Expected) + " template argument" + (Expected == 1 ? "" : "s");
+            OutError =
+                "'" + Base + "' needs " + std::to_string(Expected) + " template argument" + (Expected == 1 ? "" : "s");
             return false;
         }
-        return Base == "TEnumAsByte" ? ResolveEnumAsByte(Syntax, Out, OutError) : ResolveContainer(Syntax, Use, Out, OutError);
+        return Base == "TEnumAsByte" ? ResolveEnumAsByte(Syntax, Out, OutError)
+                                     : ResolveContainer(Syntax, Use, Out, OutError);
     }
     if (!Syntax.TemplateArgs.empty())
     {
@@ -132,7 +136,8 @@ bool FTypeResolver::ResolveEnumAsByte(const FTypeSyntax& Syntax, FPropertyType& 
     return true;
 }
 
-bool FTypeResolver::ResolveContainer(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out, std::string& OutError) const
+bool FTypeResolver::ResolveContainer(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out,
+                                     std::string& OutError) const
 {
     if (Use == EUse::Element)
     {
@@ -161,10 +166,12 @@ bool FTypeResolver::ResolveContainer(const FTypeSyntax& Syntax, const EUse Use, 
     return true;
 }
 
-bool FTypeResolver::ResolveNamed(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out, std::string& OutError) const
+bool FTypeResolver::ResolveNamed(const FTypeSyntax& Syntax, const EUse Use, FPropertyType& Out,
+                                 std::string& OutError) const
 {
     const std::string& Base = Syntax.BaseName;
-    const auto NameType = [&](const EPropertyKind Kind) {
+    const auto NameType = [&](const EPropertyKind Kind)
+    {
         Out.Kind = Kind;
         Out.TypeName = Base;
         Out.CppType = Base;
@@ -267,11 +274,13 @@ bool FTypeResolver::ResolveProperty(FPropertyDecl& Property, std::string& OutErr
 bool FTypeResolver::ResolveHeader(FHeaderModel& Header, FReflectorError& OutError) const
 {
     std::string Message;
-    const auto Fail = [&](const int Line) {
+    const auto Fail = [&](const int Line)
+    {
         OutError = FReflectorError{Header.Path, Line, Message};
         return false;
     };
-    const auto ResolveParams = [&](std::vector<FParamDecl>& Params, const std::string& Owner) {
+    const auto ResolveParams = [&](std::vector<FParamDecl>& Params, const std::string& Owner)
+    {
         for (FParamDecl& Param : Params)
         {
             if (!ResolveParam(Param, false, Message))

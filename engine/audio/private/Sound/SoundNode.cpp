@@ -2,5 +2,5 @@
 
 int32 USoundNode::GetMaxChildNodes() const
 {
-	return 1;
+    return 1;
 }

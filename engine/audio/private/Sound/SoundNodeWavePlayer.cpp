@@ -2,5 +2,5 @@
 
 int32 USoundNodeWavePlayer::GetMaxChildNodes() const
 {
-	return 0;
+    return 0;
 }

@@ -7,9 +7,9 @@
 UENUM()
 enum ESoundGroup
 {
-	SOUNDGROUP_Default,
-	SOUNDGROUP_Effects,
-	SOUNDGROUP_UI,
-	SOUNDGROUP_Music,
-	SOUNDGROUP_Voice,
+    SOUNDGROUP_Default,
+    SOUNDGROUP_Effects,
+    SOUNDGROUP_UI,
+    SOUNDGROUP_Music,
+    SOUNDGROUP_Voice,
 };

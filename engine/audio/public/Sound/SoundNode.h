@@ -8,13 +8,13 @@
 UCLASS()
 class ENGINE_API USoundNode : public UObject
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	/** The node's inputs, in order; an entry may be null (an unconnected input). */
-	UPROPERTY()
-	TArray<USoundNode*> ChildNodes;
+    /** The node's inputs, in order; an entry may be null (an unconnected input). */
+    UPROPERTY()
+    TArray<USoundNode*> ChildNodes;
 
-	/** How many of ChildNodes the node plays; entries beyond it are kept but not played. One by default. */
-	virtual int32 GetMaxChildNodes() const;
+    /** How many of ChildNodes the node plays; entries beyond it are kept but not played. One by default. */
+    virtual int32 GetMaxChildNodes() const;
 };

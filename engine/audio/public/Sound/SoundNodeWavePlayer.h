@@ -10,13 +10,13 @@ class USoundWave;
 UCLASS()
 class ENGINE_API USoundNodeWavePlayer : public USoundNode
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	/** A wave player plays no child nodes. */
-	int32 GetMaxChildNodes() const override;
+    /** A wave player plays no child nodes. */
+    int32 GetMaxChildNodes() const override;
 
-	/** The wave this node plays once it is loaded; null while it holds none. */
-	UPROPERTY(Transient)
-	USoundWave* SoundWave;
+    /** The wave this node plays once it is loaded; null while it holds none. */
+    UPROPERTY(Transient)
+    USoundWave* SoundWave;
 };

@@ -15,66 +15,66 @@
 UCLASS()
 class ENGINE_API USoundWave : public UObject
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	USoundWave();
-	~USoundWave() override;
+    USoundWave();
+    ~USoundWave() override;
 
-	/** Length of the sound in seconds. */
-	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	float Duration;
+    /** Length of the sound in seconds. */
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+    float Duration;
 
-	/** Interleaved channels per frame of the samples. */
-	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	int32 NumChannels;
+    /** Interleaved channels per frame of the samples. */
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+    int32 NumChannels;
 
-	/** The mixer group the wave plays in. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly)
-	TEnumAsByte<ESoundGroup> SoundGroup;
+    /** The mixer group the wave plays in. */
+    UPROPERTY(EditAnywhere, BlueprintReadOnly)
+    TEnumAsByte<ESoundGroup> SoundGroup;
 
-	/** The wave-file image the sound was imported from; lock it to reach the bytes. */
-	FByteBulkData RawData;
+    /** The wave-file image the sound was imported from; lock it to reach the bytes. */
+    FByteBulkData RawData;
 
-	/** The decoded samples, from FMemory::Malloc; owned by the wave. Null while it has none. */
-	uint8* RawPCMData;
+    /** The decoded samples, from FMemory::Malloc; owned by the wave. Null while it has none. */
+    uint8* RawPCMData;
 
-	/** Size of RawPCMData in bytes. */
-	int32 RawPCMDataSize;
+    /** Size of RawPCMData in bytes. */
+    int32 RawPCMDataSize;
 
-	/** Data cooked for playback from RawData, valid for the current compressed-data identity. */
-	TArray<uint8> CompressedData;
+    /** Data cooked for playback from RawData, valid for the current compressed-data identity. */
+    TArray<uint8> CompressedData;
 
-	/**
-	 * Plays the wave at exactly InSampleRate: sets the rate and marks it as set explicitly rather than taken from the
-	 * platform's settings.
-	 */
-	void SetSampleRate(uint32 InSampleRate);
+    /**
+     * Plays the wave at exactly InSampleRate: sets the rate and marks it as set explicitly rather than taken from the
+     * platform's settings.
+     */
+    void SetSampleRate(uint32 InSampleRate);
 
-	/** Frames per second of the samples. */
-	int32 GetSampleRate() const { return SampleRate; }
+    /** Frames per second of the samples. */
+    int32 GetSampleRate() const { return SampleRate; }
 
-	/** True when the rate came from the platform's settings (a new wave's rate does). */
-	bool IsSampleRateFromPlatformSettings() const { return bCachedSampleRateFromPlatformSettings; }
+    /** True when the rate came from the platform's settings (a new wave's rate does). */
+    bool IsSampleRateFromPlatformSettings() const { return bCachedSampleRateFromPlatformSettings; }
 
-	/** True once SetSampleRate has fixed the rate. */
-	bool IsSampleRateManuallyReset() const { return bSampleRateManuallyReset; }
+    /** True once SetSampleRate has fixed the rate. */
+    bool IsSampleRateManuallyReset() const { return bSampleRateManuallyReset; }
 
-	/**
-	 * Gives the wave a new compressed-data identity and drops the compressed data cooked for the old one, so the
-	 * wave is cooked again from RawData. Frees nothing else.
-	 */
-	void InvalidateCompressedData();
+    /**
+     * Gives the wave a new compressed-data identity and drops the compressed data cooked for the old one, so the
+     * wave is cooked again from RawData. Frees nothing else.
+     */
+    void InvalidateCompressedData();
 
-	/** The identity that compressed data must have been cooked for. */
-	const FGuid& GetCompressedDataGuid() const { return CompressedDataGuid; }
+    /** The identity that compressed data must have been cooked for. */
+    const FGuid& GetCompressedDataGuid() const { return CompressedDataGuid; }
 
 protected:
-	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	int32 SampleRate;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+    int32 SampleRate;
 
 private:
-	bool bCachedSampleRateFromPlatformSettings;
-	bool bSampleRateManuallyReset;
-	FGuid CompressedDataGuid;
+    bool bCachedSampleRateFromPlatformSettings;
+    bool bSampleRateManuallyReset;
+    FGuid CompressedDataGuid;
 };

@@ -23,10 +23,7 @@ public:
 
     TArray() = default;
 
-    TArray(std::initializer_list<T> InitList)
-    {
-        AppendCopies(InitList.begin(), static_cast<int32>(InitList.size()));
-    }
+    TArray(std::initializer_list<T> InitList) { AppendCopies(InitList.begin(), static_cast<int32>(InitList.size())); }
 
     /** Copies Count elements from Ptr. */
     TArray(const T* Ptr, int32 Count)
@@ -37,8 +34,7 @@ public:
 
     TArray(const TArray& Other) { AppendCopies(Other.Data, Other.ArrayNum); }
 
-    TArray(TArray&& Other) noexcept
-        : Data(Other.Data), ArrayNum(Other.ArrayNum), ArrayMax(Other.ArrayMax)
+    TArray(TArray&& Other) noexcept : Data(Other.Data), ArrayNum(Other.ArrayNum), ArrayMax(Other.ArrayMax)
     {
         Other.Data = nullptr;
         Other.ArrayNum = 0;
@@ -282,7 +278,10 @@ public:
         }
     }
 
-    void Append(std::initializer_list<T> InitList) { AppendCopies(InitList.begin(), static_cast<int32>(InitList.size())); }
+    void Append(std::initializer_list<T> InitList)
+    {
+        AppendCopies(InitList.begin(), static_cast<int32>(InitList.size()));
+    }
 
     TArray& operator+=(const TArray& Other)
     {
@@ -354,7 +353,8 @@ public:
         }
         if constexpr (std::is_trivially_copyable_v<T>)
         {
-            FMemory::Memmove(Data + Index, Data + Index + Count, sizeof(T) * static_cast<SIZE_T>(ArrayNum - Index - Count));
+            FMemory::Memmove(Data + Index, Data + Index + Count,
+                             sizeof(T) * static_cast<SIZE_T>(ArrayNum - Index - Count));
         }
         else
         {
@@ -541,7 +541,10 @@ public:
     }
 
     template<typename ComparisonType>
-    bool Contains(const ComparisonType& Item) const { return Find(Item) != INDEX_NONE; }
+    bool Contains(const ComparisonType& Item) const
+    {
+        return Find(Item) != INDEX_NONE;
+    }
 
     /** Index of the first element for which Pred returns true, or INDEX_NONE. */
     template<typename PredicateType>
@@ -573,7 +576,10 @@ public:
     }
 
     template<typename PredicateType>
-    bool ContainsByPredicate(const PredicateType& Pred) const { return IndexOfByPredicate(Pred) != INDEX_NONE; }
+    bool ContainsByPredicate(const PredicateType& Pred) const
+    {
+        return IndexOfByPredicate(Pred) != INDEX_NONE;
+    }
 
     /** Copies of the elements for which Pred returns true, in order. */
     template<typename PredicateType>
@@ -593,18 +599,30 @@ public:
     // ---- ordering ----
 
     /** Sorts with operator< (not stable). */
-    void Sort() { std::sort(Data, Data + ArrayNum, [](const T& A, const T& B) { return A < B; }); }
+    void Sort()
+    {
+        std::sort(Data, Data + ArrayNum, [](const T& A, const T& B) { return A < B; });
+    }
 
     /** Sorts with Pred(A, B) meaning "A goes before B" (not stable). */
     template<typename PredicateType>
-    void Sort(const PredicateType& Pred) { std::sort(Data, Data + ArrayNum, Pred); }
+    void Sort(const PredicateType& Pred)
+    {
+        std::sort(Data, Data + ArrayNum, Pred);
+    }
 
     /** Sorts with operator<, equal elements keeping their order. */
-    void StableSort() { std::stable_sort(Data, Data + ArrayNum, [](const T& A, const T& B) { return A < B; }); }
+    void StableSort()
+    {
+        std::stable_sort(Data, Data + ArrayNum, [](const T& A, const T& B) { return A < B; });
+    }
 
     /** Sorts with Pred, equal elements keeping their order. */
     template<typename PredicateType>
-    void StableSort(const PredicateType& Pred) { std::stable_sort(Data, Data + ArrayNum, Pred); }
+    void StableSort(const PredicateType& Pred)
+    {
+        std::stable_sort(Data, Data + ArrayNum, Pred);
+    }
 
     /** Exchanges two elements. */
     void Swap(int32 A, int32 B)
@@ -643,15 +661,16 @@ private:
 #if DO_CHECK
         if (UNLIKELY(static_cast<uint32>(Index) >= static_cast<uint32>(ArrayNum)))
         {
-            ::UE::Assert::CheckFailedf("IsValidIndex(Index)", __FILE__, __LINE__, "Array index out of bounds: %d from an array of size %d",
-                                       Index, ArrayNum);
+            ::UE::Assert::CheckFailedf("IsValidIndex(Index)", __FILE__, __LINE__,
+                                       "Array index out of bounds: %d from an array of size %d", Index, ArrayNum);
         }
 #endif
     }
 
     static T* Allocate(int32 Count)
     {
-        return static_cast<T*>(FMemory::Malloc(sizeof(T) * static_cast<SIZE_T>(Count), alignof(T) > 16 ? alignof(T) : 0));
+        return static_cast<T*>(
+            FMemory::Malloc(sizeof(T) * static_cast<SIZE_T>(Count), alignof(T) > 16 ? alignof(T) : 0));
     }
 
     static int32 GrowthFor(int32 Needed)

@@ -15,7 +15,7 @@ struct TMapKeyFuncs
 {
     static const KeyType& GetKey(const TPair<KeyType, ValueType>& Pair) { return Pair.Key; }
 };
-}
+} // namespace UE::Core::Private
 
 /**
  * A map from unique keys (by operator== and GetTypeHash) to values that iterates in insertion order.
@@ -29,7 +29,8 @@ public:
     using ElementType = TPair<KeyType, ValueType>;
 
 private:
-    using FTable = UE::Core::Private::TOrderedHashTable<ElementType, UE::Core::Private::TMapKeyFuncs<KeyType, ValueType>>;
+    using FTable =
+        UE::Core::Private::TOrderedHashTable<ElementType, UE::Core::Private::TMapKeyFuncs<KeyType, ValueType>>;
 
 public:
     TMap() = default;

@@ -273,7 +273,7 @@ struct TSetKeyFuncs
 {
     static const T& GetKey(const T& Element) { return Element; }
 };
-}
+} // namespace UE::Core::Private
 
 /**
  * A set of unique values (by operator== and GetTypeHash) that iterates in insertion order. Adding a value equal
@@ -348,7 +348,10 @@ public:
     }
 
     template<typename PredicateType>
-    void Sort(const PredicateType& Pred) { Table.SortElements(Pred); }
+    void Sort(const PredicateType& Pred)
+    {
+        Table.SortElements(Pred);
+    }
 
     auto begin() { return Table.begin(); }
     auto end() { return Table.end(); }

@@ -63,7 +63,7 @@ namespace UE::String
 void AppendUTF16AsUTF8(std::string& Out, const TCHAR* Src, int32 Len);
 /** Appends the UTF-16 form of Len UTF-8 bytes to Out. */
 void AppendUTF8AsUTF16(std::u16string& Out, const char* Src, int32 Len);
-}
+} // namespace UE::String
 
 /** The string as UTF-8, for the edges with std-based libraries. */
 std::string StringToUTF8(const FString& Str);

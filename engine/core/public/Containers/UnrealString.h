@@ -177,8 +177,10 @@ public:
     void TrimStartInline();
     void TrimEndInline();
     void TrimStartAndEndInline();
-    /** Copy with every occurrence of From (left to right, not overlapping) replaced by To; an empty From changes nothing. */
-    FString Replace(const FString& From, const FString& To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
+    /** Copy with every occurrence of From (left to right, not overlapping) replaced by To; an empty From changes
+     * nothing. */
+    FString Replace(const FString& From, const FString& To,
+                    ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
     /** Replace in place; returns the number of replacements. */
     int32 ReplaceInline(const FString& From, const FString& To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase);
     /** Copy in reverse character order. */
@@ -188,7 +190,8 @@ public:
      * Splits around the first (or last) occurrence of InS. Returns false, leaving the outputs untouched, when it is
      * absent. Either output may be null.
      */
-    bool Split(const FString& InS, FString* OutLeft, FString* OutRight, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
+    bool Split(const FString& InS, FString* OutLeft, FString* OutRight,
+               ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
                ESearchDir::Type SearchDir = ESearchDir::FromStart) const;
     /**
      * Fills Out (emptied first) with the parts between occurrences of Delim (matched case-sensitively), dropping empty
@@ -209,7 +212,8 @@ public:
 
     /** Decimal text of Value. */
     static FString FromInt(int64 Value);
-    /** Shortest decimal text that reads back as Value, with at least MinFractionalDigits after the point ("1.0", "0.5"). */
+    /** Shortest decimal text that reads back as Value, with at least MinFractionalDigits after the point ("1.0",
+     * "0.5"). */
     static FString SanitizeFloat(double Value, int32 MinFractionalDigits = 1);
     /** printf into a string; Format is UTF-8 and %s takes UTF-8 `const char*`. */
     static FString Printf(const char* Format, ...) __attribute__((format(printf, 1, 2)));

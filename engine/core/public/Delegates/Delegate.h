@@ -24,7 +24,7 @@ class TDelegate<Ret(ParamTypes...)>
 
     template<bool bConst, typename UserClass, typename... VarTypes>
     using TMethodPtr = typename UE::Delegates::Private::TMemFunPtrType<bConst, std::remove_const_t<UserClass>,
-                                                                        Ret(ParamTypes..., VarTypes...)>::Type;
+                                                                       Ret(ParamTypes..., VarTypes...)>::Type;
 
 public:
     using FuncType = Ret(ParamTypes...);
@@ -32,7 +32,9 @@ public:
 
     TDelegate() = default;
     TDelegate(std::nullptr_t) {}
-    TDelegate(const TDelegate& Other) : Binding(Other.Binding ? Other.Binding->Clone() : nullptr), Handle(Other.Handle) {}
+    TDelegate(const TDelegate& Other) : Binding(Other.Binding ? Other.Binding->Clone() : nullptr), Handle(Other.Handle)
+    {
+    }
     TDelegate(TDelegate&& Other) noexcept
         : Binding(std::exchange(Other.Binding, nullptr)), Handle(std::exchange(Other.Handle, FDelegateHandle()))
     {
@@ -64,83 +66,95 @@ public:
     template<typename FunctorType>
     [[nodiscard]] static TDelegate CreateLambda(FunctorType&& Functor)
     {
-        return TDelegate(new UE::Delegates::Private::TLambdaBinding<FuncType, std::decay_t<FunctorType>>(std::forward<FunctorType>(Functor)));
+        return TDelegate(new UE::Delegates::Private::TLambdaBinding<FuncType, std::decay_t<FunctorType>>(
+            std::forward<FunctorType>(Functor)));
     }
 
     /** Binds a free or static function; Vars are passed after the call's own arguments. */
     template<typename... VarTypes>
-    [[nodiscard]] static TDelegate CreateStatic(std::type_identity_t<Ret (*)(ParamTypes..., VarTypes...)> Function, VarTypes... Vars)
+    [[nodiscard]] static TDelegate CreateStatic(std::type_identity_t<Ret (*)(ParamTypes..., VarTypes...)> Function,
+                                                VarTypes... Vars)
     {
-        return TDelegate(new UE::Delegates::Private::TStaticBinding<FuncType, VarTypes...>(Function, std::move(Vars)...));
+        return TDelegate(
+            new UE::Delegates::Private::TStaticBinding<FuncType, VarTypes...>(Function, std::move(Vars)...));
     }
 
     /** Binds a method of a plain object; the caller keeps the object alive while the delegate may run. */
     template<typename UserClass, typename... VarTypes>
-        requires(!std::is_const_v<UserClass>)
-    [[nodiscard]] static TDelegate CreateRaw(UserClass* Object, TMethodPtr<false, UserClass, VarTypes...> Method, VarTypes... Vars)
+    requires(!std::is_const_v<UserClass>) [[nodiscard]] static TDelegate
+        CreateRaw(UserClass* Object, TMethodPtr<false, UserClass, VarTypes...> Method, VarTypes... Vars)
     {
-        return TDelegate(new UE::Delegates::Private::TRawMethodBinding<false, UserClass, FuncType, VarTypes...>(Object, Method, std::move(Vars)...));
+        return TDelegate(new UE::Delegates::Private::TRawMethodBinding<false, UserClass, FuncType, VarTypes...>(
+            Object, Method, std::move(Vars)...));
     }
 
     template<typename UserClass, typename... VarTypes>
-    [[nodiscard]] static TDelegate CreateRaw(UserClass* Object, TMethodPtr<true, UserClass, VarTypes...> Method, VarTypes... Vars)
+    [[nodiscard]] static TDelegate CreateRaw(UserClass* Object, TMethodPtr<true, UserClass, VarTypes...> Method,
+                                             VarTypes... Vars)
     {
-        return TDelegate(new UE::Delegates::Private::TRawMethodBinding<true, UserClass, FuncType, VarTypes...>(Object, Method, std::move(Vars)...));
+        return TDelegate(new UE::Delegates::Private::TRawMethodBinding<true, UserClass, FuncType, VarTypes...>(
+            Object, Method, std::move(Vars)...));
     }
 
     /** Binds a method of a shared object, held weakly; the object is kept alive during each call. */
     template<typename UserClass, typename... VarTypes>
-        requires(!std::is_const_v<UserClass>)
-    [[nodiscard]] static TDelegate CreateSP(const TSharedRef<UserClass>& Object, TMethodPtr<false, UserClass, VarTypes...> Method,
-                                            VarTypes... Vars)
+    requires(!std::is_const_v<UserClass>) [[nodiscard]] static TDelegate
+        CreateSP(const TSharedRef<UserClass>& Object, TMethodPtr<false, UserClass, VarTypes...> Method,
+                 VarTypes... Vars)
     {
         return TDelegate(new UE::Delegates::Private::TSPMethodBinding<false, UserClass, FuncType, VarTypes...>(
             TSharedPtr<UserClass>(Object), Method, std::move(Vars)...));
     }
 
     template<typename UserClass, typename... VarTypes>
-    [[nodiscard]] static TDelegate CreateSP(const TSharedRef<UserClass>& Object, TMethodPtr<true, UserClass, VarTypes...> Method,
-                                            VarTypes... Vars)
+    [[nodiscard]] static TDelegate CreateSP(const TSharedRef<UserClass>& Object,
+                                            TMethodPtr<true, UserClass, VarTypes...> Method, VarTypes... Vars)
     {
         return TDelegate(new UE::Delegates::Private::TSPMethodBinding<true, UserClass, FuncType, VarTypes...>(
             TSharedPtr<UserClass>(Object), Method, std::move(Vars)...));
     }
 
     template<typename UserClass, typename... VarTypes>
-        requires(!std::is_const_v<UserClass>)
-    [[nodiscard]] static TDelegate CreateSP(const TSharedPtr<UserClass>& Object, TMethodPtr<false, UserClass, VarTypes...> Method,
-                                            VarTypes... Vars)
+    requires(!std::is_const_v<UserClass>) [[nodiscard]] static TDelegate
+        CreateSP(const TSharedPtr<UserClass>& Object, TMethodPtr<false, UserClass, VarTypes...> Method,
+                 VarTypes... Vars)
     {
-        return TDelegate(new UE::Delegates::Private::TSPMethodBinding<false, UserClass, FuncType, VarTypes...>(Object, Method, std::move(Vars)...));
+        return TDelegate(new UE::Delegates::Private::TSPMethodBinding<false, UserClass, FuncType, VarTypes...>(
+            Object, Method, std::move(Vars)...));
     }
 
     template<typename UserClass, typename... VarTypes>
-    [[nodiscard]] static TDelegate CreateSP(const TSharedPtr<UserClass>& Object, TMethodPtr<true, UserClass, VarTypes...> Method,
-                                            VarTypes... Vars)
+    [[nodiscard]] static TDelegate CreateSP(const TSharedPtr<UserClass>& Object,
+                                            TMethodPtr<true, UserClass, VarTypes...> Method, VarTypes... Vars)
     {
-        return TDelegate(new UE::Delegates::Private::TSPMethodBinding<true, UserClass, FuncType, VarTypes...>(Object, Method, std::move(Vars)...));
+        return TDelegate(new UE::Delegates::Private::TSPMethodBinding<true, UserClass, FuncType, VarTypes...>(
+            Object, Method, std::move(Vars)...));
     }
 
     /** Binds a method of an object deriving from TSharedFromThis (found through AsShared). */
     template<typename UserClass, typename... VarTypes>
-        requires(!std::is_const_v<UserClass>)
-    [[nodiscard]] static TDelegate CreateSP(UserClass* Object, TMethodPtr<false, UserClass, VarTypes...> Method, VarTypes... Vars)
+    requires(!std::is_const_v<UserClass>) [[nodiscard]] static TDelegate
+        CreateSP(UserClass* Object, TMethodPtr<false, UserClass, VarTypes...> Method, VarTypes... Vars)
     {
         return CreateSP(StaticCastSharedRef<UserClass>(Object->AsShared()), Method, std::move(Vars)...);
     }
 
-    /** Binds a method of a UObject, held weakly (UObjects are garbage collected); IsBound() is false once it is gone. */
+    /** Binds a method of a UObject, held weakly (UObjects are garbage collected); IsBound() is false once it is gone.
+     */
     template<typename UserClass, typename... VarTypes>
-        requires(!std::is_const_v<UserClass>)
-    [[nodiscard]] static TDelegate CreateUObject(UserClass* Object, TMethodPtr<false, UserClass, VarTypes...> Method, VarTypes... Vars)
+    requires(!std::is_const_v<UserClass>) [[nodiscard]] static TDelegate
+        CreateUObject(UserClass* Object, TMethodPtr<false, UserClass, VarTypes...> Method, VarTypes... Vars)
     {
-        return TDelegate(new UE::Delegates::Private::TUObjectMethodBinding<false, UserClass, FuncType, VarTypes...>(Object, Method, std::move(Vars)...));
+        return TDelegate(new UE::Delegates::Private::TUObjectMethodBinding<false, UserClass, FuncType, VarTypes...>(
+            Object, Method, std::move(Vars)...));
     }
 
     template<typename UserClass, typename... VarTypes>
-    [[nodiscard]] static TDelegate CreateUObject(UserClass* Object, TMethodPtr<true, UserClass, VarTypes...> Method, VarTypes... Vars)
+    [[nodiscard]] static TDelegate CreateUObject(UserClass* Object, TMethodPtr<true, UserClass, VarTypes...> Method,
+                                                 VarTypes... Vars)
     {
-        return TDelegate(new UE::Delegates::Private::TUObjectMethodBinding<true, UserClass, FuncType, VarTypes...>(Object, Method, std::move(Vars)...));
+        return TDelegate(new UE::Delegates::Private::TUObjectMethodBinding<true, UserClass, FuncType, VarTypes...>(
+            Object, Method, std::move(Vars)...));
     }
 
     /** Binds a functor that runs only while the UObject Owner lives. */
@@ -154,7 +168,10 @@ public:
     // ---- binding in place ----
 
     template<typename FunctorType>
-    void BindLambda(FunctorType&& Functor) { *this = CreateLambda(std::forward<FunctorType>(Functor)); }
+    void BindLambda(FunctorType&& Functor)
+    {
+        *this = CreateLambda(std::forward<FunctorType>(Functor));
+    }
 
     template<typename... VarTypes>
     void BindStatic(std::type_identity_t<Ret (*)(ParamTypes..., VarTypes...)> Function, VarTypes... Vars)
@@ -163,8 +180,9 @@ public:
     }
 
     template<typename UserClass, typename... VarTypes>
-        requires(!std::is_const_v<UserClass>)
-    void BindRaw(UserClass* Object, TMethodPtr<false, UserClass, VarTypes...> Method, VarTypes... Vars)
+    requires(!std::is_const_v<UserClass>) void BindRaw(UserClass* Object,
+                                                       TMethodPtr<false, UserClass, VarTypes...> Method,
+                                                       VarTypes... Vars)
     {
         *this = CreateRaw<UserClass, VarTypes...>(Object, Method, std::move(Vars)...);
     }
@@ -176,8 +194,9 @@ public:
     }
 
     template<typename UserClass, typename... VarTypes>
-        requires(!std::is_const_v<UserClass>)
-    void BindSP(const TSharedRef<UserClass>& Object, TMethodPtr<false, UserClass, VarTypes...> Method, VarTypes... Vars)
+    requires(!std::is_const_v<UserClass>) void BindSP(const TSharedRef<UserClass>& Object,
+                                                      TMethodPtr<false, UserClass, VarTypes...> Method,
+                                                      VarTypes... Vars)
     {
         *this = CreateSP<UserClass, VarTypes...>(Object, Method, std::move(Vars)...);
     }
@@ -189,8 +208,9 @@ public:
     }
 
     template<typename UserClass, typename... VarTypes>
-        requires(!std::is_const_v<UserClass>)
-    void BindSP(const TSharedPtr<UserClass>& Object, TMethodPtr<false, UserClass, VarTypes...> Method, VarTypes... Vars)
+    requires(!std::is_const_v<UserClass>) void BindSP(const TSharedPtr<UserClass>& Object,
+                                                      TMethodPtr<false, UserClass, VarTypes...> Method,
+                                                      VarTypes... Vars)
     {
         *this = CreateSP<UserClass, VarTypes...>(Object, Method, std::move(Vars)...);
     }
@@ -202,15 +222,17 @@ public:
     }
 
     template<typename UserClass, typename... VarTypes>
-        requires(!std::is_const_v<UserClass>)
-    void BindSP(UserClass* Object, TMethodPtr<false, UserClass, VarTypes...> Method, VarTypes... Vars)
+    requires(!std::is_const_v<UserClass>) void BindSP(UserClass* Object,
+                                                      TMethodPtr<false, UserClass, VarTypes...> Method,
+                                                      VarTypes... Vars)
     {
         *this = CreateSP<UserClass, VarTypes...>(Object, Method, std::move(Vars)...);
     }
 
     template<typename UserClass, typename... VarTypes>
-        requires(!std::is_const_v<UserClass>)
-    void BindUObject(UserClass* Object, TMethodPtr<false, UserClass, VarTypes...> Method, VarTypes... Vars)
+    requires(!std::is_const_v<UserClass>) void BindUObject(UserClass* Object,
+                                                           TMethodPtr<false, UserClass, VarTypes...> Method,
+                                                           VarTypes... Vars)
     {
         *this = CreateUObject<UserClass, VarTypes...>(Object, Method, std::move(Vars)...);
     }
@@ -238,7 +260,10 @@ public:
     /** Identifies the binding: made when it is bound, shared by its copies, invalid when unbound. */
     FDelegateHandle GetHandle() const { return Handle; }
     /** Whether the binding's object is Object. */
-    bool IsBoundToObject(const void* Object) const { return Binding != nullptr && Object != nullptr && Binding->GetBoundObject() == Object; }
+    bool IsBoundToObject(const void* Object) const
+    {
+        return Binding != nullptr && Object != nullptr && Binding->GetBoundObject() == Object;
+    }
     /** The UObject of a UObject or weak-lambda binding, else null. */
     UObject* GetUObject() const { return Binding ? Binding->GetUObject() : nullptr; }
     /** Removes the binding. */
@@ -256,8 +281,7 @@ public:
     }
 
     /** Calls the target if the delegate is bound; returns whether it ran. */
-    bool ExecuteIfBound(ParamTypes... Params) const
-        requires std::is_void_v<Ret>
+    bool ExecuteIfBound(ParamTypes... Params) const requires std::is_void_v<Ret>
     {
         if (!IsBound())
         {
@@ -278,28 +302,31 @@ private:
 
 #define DECLARE_DELEGATE(DelegateName) using DelegateName = TDelegate<void()>
 #define DECLARE_DELEGATE_OneParam(DelegateName, Param1Type) using DelegateName = TDelegate<void(Param1Type)>
-#define DECLARE_DELEGATE_TwoParams(DelegateName, Param1Type, Param2Type) using DelegateName = TDelegate<void(Param1Type, Param2Type)>
-#define DECLARE_DELEGATE_ThreeParams(DelegateName, Param1Type, Param2Type, Param3Type) \
+#define DECLARE_DELEGATE_TwoParams(DelegateName, Param1Type, Param2Type)                                               \
+    using DelegateName = TDelegate<void(Param1Type, Param2Type)>
+#define DECLARE_DELEGATE_ThreeParams(DelegateName, Param1Type, Param2Type, Param3Type)                                 \
     using DelegateName = TDelegate<void(Param1Type, Param2Type, Param3Type)>
-#define DECLARE_DELEGATE_FourParams(DelegateName, Param1Type, Param2Type, Param3Type, Param4Type) \
+#define DECLARE_DELEGATE_FourParams(DelegateName, Param1Type, Param2Type, Param3Type, Param4Type)                      \
     using DelegateName = TDelegate<void(Param1Type, Param2Type, Param3Type, Param4Type)>
-#define DECLARE_DELEGATE_FiveParams(DelegateName, Param1Type, Param2Type, Param3Type, Param4Type, Param5Type) \
+#define DECLARE_DELEGATE_FiveParams(DelegateName, Param1Type, Param2Type, Param3Type, Param4Type, Param5Type)          \
     using DelegateName = TDelegate<void(Param1Type, Param2Type, Param3Type, Param4Type, Param5Type)>
 
 #define DECLARE_DELEGATE_RetVal(RetValType, DelegateName) using DelegateName = TDelegate<RetValType()>
-#define DECLARE_DELEGATE_RetVal_OneParam(RetValType, DelegateName, Param1Type) using DelegateName = TDelegate<RetValType(Param1Type)>
-#define DECLARE_DELEGATE_RetVal_TwoParams(RetValType, DelegateName, Param1Type, Param2Type) \
+#define DECLARE_DELEGATE_RetVal_OneParam(RetValType, DelegateName, Param1Type)                                         \
+    using DelegateName = TDelegate<RetValType(Param1Type)>
+#define DECLARE_DELEGATE_RetVal_TwoParams(RetValType, DelegateName, Param1Type, Param2Type)                            \
     using DelegateName = TDelegate<RetValType(Param1Type, Param2Type)>
-#define DECLARE_DELEGATE_RetVal_ThreeParams(RetValType, DelegateName, Param1Type, Param2Type, Param3Type) \
+#define DECLARE_DELEGATE_RetVal_ThreeParams(RetValType, DelegateName, Param1Type, Param2Type, Param3Type)              \
     using DelegateName = TDelegate<RetValType(Param1Type, Param2Type, Param3Type)>
-#define DECLARE_DELEGATE_RetVal_FourParams(RetValType, DelegateName, Param1Type, Param2Type, Param3Type, Param4Type) \
+#define DECLARE_DELEGATE_RetVal_FourParams(RetValType, DelegateName, Param1Type, Param2Type, Param3Type, Param4Type)   \
     using DelegateName = TDelegate<RetValType(Param1Type, Param2Type, Param3Type, Param4Type)>
 
 #define DECLARE_MULTICAST_DELEGATE(DelegateName) using DelegateName = TMulticastDelegate<void()>
-#define DECLARE_MULTICAST_DELEGATE_OneParam(DelegateName, Param1Type) using DelegateName = TMulticastDelegate<void(Param1Type)>
-#define DECLARE_MULTICAST_DELEGATE_TwoParams(DelegateName, Param1Type, Param2Type) \
+#define DECLARE_MULTICAST_DELEGATE_OneParam(DelegateName, Param1Type)                                                  \
+    using DelegateName = TMulticastDelegate<void(Param1Type)>
+#define DECLARE_MULTICAST_DELEGATE_TwoParams(DelegateName, Param1Type, Param2Type)                                     \
     using DelegateName = TMulticastDelegate<void(Param1Type, Param2Type)>
-#define DECLARE_MULTICAST_DELEGATE_ThreeParams(DelegateName, Param1Type, Param2Type, Param3Type) \
+#define DECLARE_MULTICAST_DELEGATE_ThreeParams(DelegateName, Param1Type, Param2Type, Param3Type)                       \
     using DelegateName = TMulticastDelegate<void(Param1Type, Param2Type, Param3Type)>
-#define DECLARE_MULTICAST_DELEGATE_FourParams(DelegateName, Param1Type, Param2Type, Param3Type, Param4Type) \
+#define DECLARE_MULTICAST_DELEGATE_FourParams(DelegateName, Param1Type, Param2Type, Param3Type, Param4Type)            \
     using DelegateName = TMulticastDelegate<void(Param1Type, Param2Type, Param3Type, Param4Type)>

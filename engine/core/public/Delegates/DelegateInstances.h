@@ -11,7 +11,8 @@
 
 class UObject;
 /** Defined by the object layer; delegates use it only inside templates, so a declaration suffices here. */
-template<class T> struct TWeakObjectPtr;
+template<class T>
+struct TWeakObjectPtr;
 
 namespace UE::Delegates::Private
 {
@@ -60,11 +61,13 @@ Ret InvokeWithPayload(Callable&& Target, PayloadTuple& Payload, std::index_seque
                                             std::get<Indices>(Payload)...);
 }
 
-template<typename Ret, typename Callable, typename ObjectPtr, typename PayloadTuple, SIZE_T... Indices, typename... ParamTypes>
+template<typename Ret, typename Callable, typename ObjectPtr, typename PayloadTuple, SIZE_T... Indices,
+         typename... ParamTypes>
 Ret InvokeMethodWithPayload(Callable Method, ObjectPtr Object, PayloadTuple& Payload, std::index_sequence<Indices...>,
                             ParamTypes&&... Params)
 {
-    return UE::Core::Private::InvokeAs<Ret>(Method, Object, std::forward<ParamTypes>(Params)..., std::get<Indices>(Payload)...);
+    return UE::Core::Private::InvokeAs<Ret>(Method, Object, std::forward<ParamTypes>(Params)...,
+                                            std::get<Indices>(Payload)...);
 }
 
 template<typename FuncType, typename FunctorType>
@@ -108,7 +111,8 @@ public:
     bool IsSafeToExecute() const override { return true; }
     Ret Execute(ParamTypes&&... Params) const override
     {
-        return InvokeWithPayload<Ret>(Function, Payload, std::index_sequence_for<VarTypes...>(), std::forward<ParamTypes>(Params)...);
+        return InvokeWithPayload<Ret>(Function, Payload, std::index_sequence_for<VarTypes...>(),
+                                      std::forward<ParamTypes>(Params)...);
     }
 
 private:
@@ -120,10 +124,12 @@ template<bool bConst, typename UserClass, typename FuncType, typename... VarType
 class TRawMethodBinding;
 
 template<bool bConst, typename UserClass, typename Ret, typename... ParamTypes, typename... VarTypes>
-class TRawMethodBinding<bConst, UserClass, Ret(ParamTypes...), VarTypes...> final : public IDelegateBinding<Ret(ParamTypes...)>
+class TRawMethodBinding<bConst, UserClass, Ret(ParamTypes...), VarTypes...> final
+    : public IDelegateBinding<Ret(ParamTypes...)>
 {
 public:
-    using FMethodPtr = typename TMemFunPtrType<bConst, std::remove_const_t<UserClass>, Ret(ParamTypes..., VarTypes...)>::Type;
+    using FMethodPtr =
+        typename TMemFunPtrType<bConst, std::remove_const_t<UserClass>, Ret(ParamTypes..., VarTypes...)>::Type;
 
     TRawMethodBinding(UserClass* InObject, FMethodPtr InMethod, VarTypes... Vars)
         : Object(InObject), Method(InMethod), Payload(std::move(Vars)...)
@@ -135,7 +141,8 @@ public:
     bool IsSafeToExecute() const override { return true; }
     Ret Execute(ParamTypes&&... Params) const override
     {
-        return InvokeMethodWithPayload<Ret>(Method, Object, Payload, std::index_sequence_for<VarTypes...>(), std::forward<ParamTypes>(Params)...);
+        return InvokeMethodWithPayload<Ret>(Method, Object, Payload, std::index_sequence_for<VarTypes...>(),
+                                            std::forward<ParamTypes>(Params)...);
     }
     const void* GetBoundObject() const override { return Object; }
 
@@ -149,10 +156,12 @@ template<bool bConst, typename UserClass, typename FuncType, typename... VarType
 class TSPMethodBinding;
 
 template<bool bConst, typename UserClass, typename Ret, typename... ParamTypes, typename... VarTypes>
-class TSPMethodBinding<bConst, UserClass, Ret(ParamTypes...), VarTypes...> final : public IDelegateBinding<Ret(ParamTypes...)>
+class TSPMethodBinding<bConst, UserClass, Ret(ParamTypes...), VarTypes...> final
+    : public IDelegateBinding<Ret(ParamTypes...)>
 {
 public:
-    using FMethodPtr = typename TMemFunPtrType<bConst, std::remove_const_t<UserClass>, Ret(ParamTypes..., VarTypes...)>::Type;
+    using FMethodPtr =
+        typename TMemFunPtrType<bConst, std::remove_const_t<UserClass>, Ret(ParamTypes..., VarTypes...)>::Type;
 
     TSPMethodBinding(const TSharedPtr<UserClass>& InObject, FMethodPtr InMethod, VarTypes... Vars)
         : Object(InObject), Method(InMethod), Payload(std::move(Vars)...)
@@ -193,13 +202,15 @@ template<bool bConst, typename UserClass, typename FuncType, typename... VarType
 class TUObjectMethodBinding;
 
 template<bool bConst, typename UserClass, typename Ret, typename... ParamTypes, typename... VarTypes>
-class TUObjectMethodBinding<bConst, UserClass, Ret(ParamTypes...), VarTypes...> final : public IDelegateBinding<Ret(ParamTypes...)>
+class TUObjectMethodBinding<bConst, UserClass, Ret(ParamTypes...), VarTypes...> final
+    : public IDelegateBinding<Ret(ParamTypes...)>
 {
 public:
     using FObjectType = std::remove_const_t<UserClass>;
     using FMethodPtr = typename TMemFunPtrType<bConst, FObjectType, Ret(ParamTypes..., VarTypes...)>::Type;
 
-    TUObjectMethodBinding(UserClass* InObject, FMethodPtr InMethod, VarTypes... Vars) : Method(InMethod), Payload(std::move(Vars)...)
+    TUObjectMethodBinding(UserClass* InObject, FMethodPtr InMethod, VarTypes... Vars)
+        : Method(InMethod), Payload(std::move(Vars)...)
     {
         check(InObject != nullptr && Method != nullptr);
         Object = const_cast<FObjectType*>(InObject);
@@ -212,7 +223,8 @@ public:
         // Garbage-collected objects are not pinned: the caller runs on the game thread between collections.
         FObjectType* Target = Object.Get();
         checkf(Target != nullptr, "Executing a delegate whose object is gone");
-        return InvokeMethodWithPayload<Ret>(Method, Target, Payload, std::index_sequence_for<VarTypes...>(), std::forward<ParamTypes>(Params)...);
+        return InvokeMethodWithPayload<Ret>(Method, Target, Payload, std::index_sequence_for<VarTypes...>(),
+                                            std::forward<ParamTypes>(Params)...);
     }
     const void* GetBoundObject() const override { return Object.Get(); }
     UObject* GetUObject() const override { return Object.Get(); }
@@ -252,4 +264,4 @@ private:
     TWeakObjectPtr<FObjectType> Owner;
     mutable FunctorType Functor;
 };
-}
+} // namespace UE::Delegates::Private

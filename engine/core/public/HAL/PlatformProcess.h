@@ -48,9 +48,10 @@ struct FPlatformProcess
      * system allows (a refused raise leaves it normal). Pipes are not supported: both must be null.
      * Returns a valid handle exactly when the process was created, and writes its id to *OutProcessID (0 on failure).
      */
-    static FProcHandle PlatformCreateProcess(const TCHAR* URL, const TCHAR* Params, bool bLaunchDetached, bool bLaunchHidden,
-                                             bool bLaunchReallyHidden, uint32* OutProcessID, int32 PriorityModifier,
-                                             const TCHAR* OptionalWorkingDirectory, void* PipeWriteChild, void* PipeReadChild);
+    static FProcHandle PlatformCreateProcess(const TCHAR* URL, const TCHAR* Params, bool bLaunchDetached,
+                                             bool bLaunchHidden, bool bLaunchReallyHidden, uint32* OutProcessID,
+                                             int32 PriorityModifier, const TCHAR* OptionalWorkingDirectory,
+                                             void* PipeWriteChild, void* PipeReadChild);
 
     /**
      * Blocks until the process of Handle has exited and collects its exit status; no time limit. Returns true once it

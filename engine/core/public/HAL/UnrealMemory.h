@@ -16,12 +16,27 @@ struct FMemory
     /** Releases a block from Malloc or Realloc; null is ignored. */
     static void Free(void* Ptr);
 
-    static FORCEINLINE void* Memcpy(void* Dest, const void* Src, SIZE_T Count) { return Count ? std::memcpy(Dest, Src, Count) : Dest; }
-    static FORCEINLINE void* Memmove(void* Dest, const void* Src, SIZE_T Count) { return Count ? std::memmove(Dest, Src, Count) : Dest; }
-    static FORCEINLINE void* Memset(void* Dest, uint8 Value, SIZE_T Count) { return Count ? std::memset(Dest, Value, Count) : Dest; }
+    static FORCEINLINE void* Memcpy(void* Dest, const void* Src, SIZE_T Count)
+    {
+        return Count ? std::memcpy(Dest, Src, Count) : Dest;
+    }
+    static FORCEINLINE void* Memmove(void* Dest, const void* Src, SIZE_T Count)
+    {
+        return Count ? std::memmove(Dest, Src, Count) : Dest;
+    }
+    static FORCEINLINE void* Memset(void* Dest, uint8 Value, SIZE_T Count)
+    {
+        return Count ? std::memset(Dest, Value, Count) : Dest;
+    }
     static FORCEINLINE void* Memzero(void* Dest, SIZE_T Count) { return Count ? std::memset(Dest, 0, Count) : Dest; }
-    static FORCEINLINE int32 Memcmp(const void* A, const void* B, SIZE_T Count) { return Count ? std::memcmp(A, B, Count) : 0; }
+    static FORCEINLINE int32 Memcmp(const void* A, const void* B, SIZE_T Count)
+    {
+        return Count ? std::memcmp(A, B, Count) : 0;
+    }
 
     template<typename T>
-    static FORCEINLINE void Memzero(T& Value) { Memzero(&Value, sizeof(T)); }
+    static FORCEINLINE void Memzero(T& Value)
+    {
+        Memzero(&Value, sizeof(T));
+    }
 };

@@ -32,14 +32,24 @@ struct FLogCategoryBase
     ELogVerbosity DefaultVerbosity;
 };
 
-#define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
+#define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity)                              \
     extern FLogCategoryBase CategoryName
-#define DEFINE_LOG_CATEGORY(CategoryName) FLogCategoryBase CategoryName{#CategoryName, ELogVerbosity::Log}
-#define DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
-    static FLogCategoryBase CategoryName{#CategoryName, ELogVerbosity::DefaultVerbosity}
-#define DECLARE_LOG_CATEGORY_CLASS(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
-    static inline FLogCategoryBase CategoryName{#CategoryName, ELogVerbosity::DefaultVerbosity}
+#define DEFINE_LOG_CATEGORY(CategoryName)                                                                              \
+    FLogCategoryBase CategoryName                                                                                      \
+    {                                                                                                                  \
+#CategoryName, ELogVerbosity::Log                                                                              \
+    }
+#define DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileTimeVerbosity)                               \
+    static FLogCategoryBase CategoryName                                                                               \
+    {                                                                                                                  \
+#CategoryName, ELogVerbosity::DefaultVerbosity                                                                 \
+    }
+#define DECLARE_LOG_CATEGORY_CLASS(CategoryName, DefaultVerbosity, CompileTimeVerbosity)                               \
+    static inline FLogCategoryBase CategoryName                                                                        \
+    {                                                                                                                  \
+#CategoryName, ELogVerbosity::DefaultVerbosity                                                                 \
+    }
 
 /** Logs a printf-style UTF-8 message: `UE_LOG(LogScript, Warning, "Accessed None reading %s", Utf8)`. */
-#define UE_LOG(CategoryName, Verbosity, Format, ...) \
-    ::FLogSinks::WriteFormatted(ELogVerbosity::Verbosity, #CategoryName, Format __VA_OPT__(,) __VA_ARGS__)
+#define UE_LOG(CategoryName, Verbosity, Format, ...)                                                                   \
+    ::FLogSinks::WriteFormatted(ELogVerbosity::Verbosity, #CategoryName, Format __VA_OPT__(, ) __VA_ARGS__)

@@ -57,4 +57,7 @@ inline constexpr FColor FColor::Turquoise{26, 188, 156};
 inline constexpr FColor FColor::Silver{189, 195, 199};
 inline constexpr FColor FColor::Emerald{46, 204, 113};
 
-inline uint32 GetTypeHash(const FColor& C) { return C.ToPackedARGB(); }
+inline uint32 GetTypeHash(const FColor& C)
+{
+    return C.ToPackedARGB();
+}

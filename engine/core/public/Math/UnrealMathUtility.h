@@ -17,17 +17,35 @@ inline constexpr double UE_DOUBLE_KINDA_SMALL_NUMBER = 1.e-4;
 struct FMath
 {
     template<typename T>
-    static constexpr T Min(const T A, const T B) { return B < A ? B : A; }
+    static constexpr T Min(const T A, const T B)
+    {
+        return B < A ? B : A;
+    }
     template<typename T>
-    static constexpr T Max(const T A, const T B) { return A < B ? B : A; }
+    static constexpr T Max(const T A, const T B)
+    {
+        return A < B ? B : A;
+    }
     template<typename T>
-    static constexpr T Clamp(const T X, const T MinValue, const T MaxValue) { return X < MinValue ? MinValue : (MaxValue < X ? MaxValue : X); }
+    static constexpr T Clamp(const T X, const T MinValue, const T MaxValue)
+    {
+        return X < MinValue ? MinValue : (MaxValue < X ? MaxValue : X);
+    }
     template<typename T>
-    static constexpr T Abs(const T A) { return A < T(0) ? -A : A; }
+    static constexpr T Abs(const T A)
+    {
+        return A < T(0) ? -A : A;
+    }
     template<typename T>
-    static constexpr T Square(const T A) { return A * A; }
+    static constexpr T Square(const T A)
+    {
+        return A * A;
+    }
     template<typename T>
-    static constexpr T Sign(const T A) { return A > T(0) ? T(1) : (A < T(0) ? T(-1) : T(0)); }
+    static constexpr T Sign(const T A)
+    {
+        return A > T(0) ? T(1) : (A < T(0) ? T(-1) : T(0));
+    }
 
     static float Sqrt(float Value) { return std::sqrt(Value); }
     static double Sqrt(double Value) { return std::sqrt(Value); }
@@ -64,22 +82,40 @@ struct FMath
     static double Frac(double Value) { return Value - std::floor(Value); }
 
     template<typename T>
-    static constexpr T DegreesToRadians(const T Degrees) { return Degrees * static_cast<T>(UE_DOUBLE_PI / 180.0); }
+    static constexpr T DegreesToRadians(const T Degrees)
+    {
+        return Degrees * static_cast<T>(UE_DOUBLE_PI / 180.0);
+    }
     template<typename T>
-    static constexpr T RadiansToDegrees(const T Radians) { return Radians * static_cast<T>(180.0 / UE_DOUBLE_PI); }
+    static constexpr T RadiansToDegrees(const T Radians)
+    {
+        return Radians * static_cast<T>(180.0 / UE_DOUBLE_PI);
+    }
 
     template<typename T, typename U>
-    static constexpr T Lerp(const T& A, const T& B, const U& Alpha) { return static_cast<T>(A + Alpha * (B - A)); }
+    static constexpr T Lerp(const T& A, const T& B, const U& Alpha)
+    {
+        return static_cast<T>(A + Alpha * (B - A));
+    }
 
     static bool IsNearlyEqual(float A, float B, float Tolerance = UE_SMALL_NUMBER) { return Abs(A - B) <= Tolerance; }
-    static bool IsNearlyEqual(double A, double B, double Tolerance = UE_DOUBLE_SMALL_NUMBER) { return Abs(A - B) <= Tolerance; }
+    static bool IsNearlyEqual(double A, double B, double Tolerance = UE_DOUBLE_SMALL_NUMBER)
+    {
+        return Abs(A - B) <= Tolerance;
+    }
     static bool IsNearlyZero(float Value, float Tolerance = UE_SMALL_NUMBER) { return Abs(Value) <= Tolerance; }
-    static bool IsNearlyZero(double Value, double Tolerance = UE_DOUBLE_SMALL_NUMBER) { return Abs(Value) <= Tolerance; }
+    static bool IsNearlyZero(double Value, double Tolerance = UE_DOUBLE_SMALL_NUMBER)
+    {
+        return Abs(Value) <= Tolerance;
+    }
     static bool IsNaN(double Value) { return std::isnan(Value); }
     static bool IsFinite(double Value) { return std::isfinite(Value); }
 
     template<typename T>
-    static constexpr bool IsPowerOfTwo(T Value) { return Value > 0 && (Value & (Value - 1)) == 0; }
+    static constexpr bool IsPowerOfTwo(T Value)
+    {
+        return Value > 0 && (Value & (Value - 1)) == 0;
+    }
 
     /** rand() of the C runtime. */
     static int32 Rand() { return std::rand(); }

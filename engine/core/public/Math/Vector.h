@@ -41,7 +41,10 @@ struct FVector
     /** Dot product. */
     constexpr double operator|(const FVector& V) const { return X * V.X + Y * V.Y + Z * V.Z; }
     /** Cross product. */
-    constexpr FVector operator^(const FVector& V) const { return {Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X}; }
+    constexpr FVector operator^(const FVector& V) const
+    {
+        return {Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X};
+    }
     /** Exact component-wise equality. */
     constexpr bool operator==(const FVector& V) const { return X == V.X && Y == V.Y && Z == V.Z; }
 
@@ -75,7 +78,10 @@ struct FVector
     FString ToString() const;
 };
 
-constexpr FVector operator*(double S, const FVector& V) { return V * S; }
+constexpr FVector operator*(double S, const FVector& V)
+{
+    return V * S;
+}
 
 inline constexpr FVector FVector::ZeroVector{0.0, 0.0, 0.0};
 inline constexpr FVector FVector::OneVector{1.0, 1.0, 1.0};

@@ -45,7 +45,10 @@ struct FVector2D
     }
     double Size() const { return FMath::Sqrt(SizeSquared()); }
     constexpr double SizeSquared() const { return X * X + Y * Y; }
-    bool IsNearlyZero(double Tolerance = UE_DOUBLE_KINDA_SMALL_NUMBER) const { return FMath::Abs(X) <= Tolerance && FMath::Abs(Y) <= Tolerance; }
+    bool IsNearlyZero(double Tolerance = UE_DOUBLE_KINDA_SMALL_NUMBER) const
+    {
+        return FMath::Abs(X) <= Tolerance && FMath::Abs(Y) <= Tolerance;
+    }
     constexpr bool IsZero() const { return X == 0.0 && Y == 0.0; }
     FVector2D GetSafeNormal(double Tolerance = UE_DOUBLE_SMALL_NUMBER) const
     {
@@ -62,7 +65,10 @@ struct FVector2D
     FString ToString() const;
 };
 
-constexpr FVector2D operator*(double S, const FVector2D& V) { return V * S; }
+constexpr FVector2D operator*(double S, const FVector2D& V)
+{
+    return V * S;
+}
 
 inline constexpr FVector2D FVector2D::ZeroVector{0.0, 0.0};
 inline constexpr FVector2D FVector2D::UnitVector{1.0, 1.0};

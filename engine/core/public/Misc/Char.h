@@ -12,11 +12,15 @@ struct FChar
     static constexpr bool IsAlpha(TCHAR Ch) { return IsUpper(Ch) || IsLower(Ch); }
     static constexpr bool IsDigit(TCHAR Ch) { return Ch >= u'0' && Ch <= u'9'; }
     static constexpr bool IsAlnum(TCHAR Ch) { return IsAlpha(Ch) || IsDigit(Ch); }
-    static constexpr bool IsHexDigit(TCHAR Ch) { return IsDigit(Ch) || (Ch >= u'a' && Ch <= u'f') || (Ch >= u'A' && Ch <= u'F'); }
+    static constexpr bool IsHexDigit(TCHAR Ch)
+    {
+        return IsDigit(Ch) || (Ch >= u'a' && Ch <= u'f') || (Ch >= u'A' && Ch <= u'F');
+    }
     /** Space, tab, line breaks, vertical tab, form feed, and the no-break / ideographic spaces. */
     static constexpr bool IsWhitespace(TCHAR Ch)
     {
-        return Ch == u' ' || Ch == u'\t' || Ch == u'\n' || Ch == u'\r' || Ch == u'\v' || Ch == u'\f' || Ch == 0x00A0 || Ch == 0x3000;
+        return Ch == u' ' || Ch == u'\t' || Ch == u'\n' || Ch == u'\r' || Ch == u'\v' || Ch == u'\f' || Ch == 0x00A0 ||
+               Ch == 0x3000;
     }
     static constexpr bool IsLinebreak(TCHAR Ch) { return Ch == u'\n' || Ch == u'\r'; }
 };

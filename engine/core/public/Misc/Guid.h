@@ -15,7 +15,10 @@ struct FGuid
     constexpr FGuid() = default;
     constexpr FGuid(uint32 InA, uint32 InB, uint32 InC, uint32 InD) : A(InA), B(InB), C(InC), D(InD) {}
 
-    constexpr bool operator==(const FGuid& Other) const { return A == Other.A && B == Other.B && C == Other.C && D == Other.D; }
+    constexpr bool operator==(const FGuid& Other) const
+    {
+        return A == Other.A && B == Other.B && C == Other.C && D == Other.D;
+    }
     constexpr bool IsValid() const { return (A | B | C | D) != 0; }
     void Invalidate() { A = B = C = D = 0; }
     /** 32 upper-case hexadecimal digits. */
@@ -23,5 +26,8 @@ struct FGuid
     /** A new random identifier. */
     static FGuid NewGuid();
 
-    friend uint32 GetTypeHash(const FGuid& Guid) { return HashCombine(HashCombine(Guid.A, Guid.B), HashCombine(Guid.C, Guid.D)); }
+    friend uint32 GetTypeHash(const FGuid& Guid)
+    {
+        return HashCombine(HashCombine(Guid.A, Guid.B), HashCombine(Guid.C, Guid.D));
+    }
 };

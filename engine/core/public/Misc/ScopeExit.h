@@ -27,8 +27,8 @@ struct FScopeGuardSyntaxSupport
         return TScopeGuard<FunctorType>(std::forward<FunctorType>(Functor));
     }
 };
-}
+} // namespace UE::Core::Private
 
 /** Runs the following block when the enclosing scope ends: `ON_SCOPE_EXIT { Cleanup(); };` */
-#define ON_SCOPE_EXIT \
+#define ON_SCOPE_EXIT                                                                                                  \
     const auto PREPROCESSOR_JOIN(ScopeGuard_, __LINE__) = ::UE::Core::Private::FScopeGuardSyntaxSupport() + [&]()

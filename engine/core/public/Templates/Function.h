@@ -9,16 +9,31 @@
 #include <type_traits>
 #include <utility>
 
-template<typename FuncType> class TFunction;
-template<typename FuncType> class TUniqueFunction;
-template<typename FuncType> class TFunctionRef;
+template<typename FuncType>
+class TFunction;
+template<typename FuncType>
+class TUniqueFunction;
+template<typename FuncType>
+class TFunctionRef;
 
 namespace UE::Core::Private
 {
-template<typename T> struct TIsFunctionWrapper : std::false_type {};
-template<typename F> struct TIsFunctionWrapper<TFunction<F>> : std::true_type {};
-template<typename F> struct TIsFunctionWrapper<TUniqueFunction<F>> : std::true_type {};
-template<typename F> struct TIsFunctionWrapper<TFunctionRef<F>> : std::true_type {};
+template<typename T>
+struct TIsFunctionWrapper : std::false_type
+{
+};
+template<typename F>
+struct TIsFunctionWrapper<TFunction<F>> : std::true_type
+{
+};
+template<typename F>
+struct TIsFunctionWrapper<TUniqueFunction<F>> : std::true_type
+{
+};
+template<typename F>
+struct TIsFunctionWrapper<TFunctionRef<F>> : std::true_type
+{
+};
 
 template<typename F, typename Ret, typename... ParamTypes>
 concept CCallableAs = std::is_invocable_v<F&, ParamTypes...> &&
@@ -35,8 +50,7 @@ public:
     TFunctionStorage() = default;
 
     template<typename F>
-        requires(!std::is_same_v<std::decay_t<F>, TFunctionStorage>)
-    explicit TFunctionStorage(F&& Functor)
+    requires(!std::is_same_v<std::decay_t<F>, TFunctionStorage>) explicit TFunctionStorage(F&& Functor)
     {
         using FunctorType = std::decay_t<F>;
         if constexpr (std::is_pointer_v<FunctorType> || std::is_member_pointer_v<FunctorType>)
@@ -112,8 +126,9 @@ private:
     static constexpr SIZE_T InlineSize = 32;
 
     template<typename FunctorType>
-    static constexpr bool TFitsInline = sizeof(FunctorType) <= InlineSize && alignof(FunctorType) <= alignof(std::max_align_t) &&
-                                        std::is_nothrow_move_constructible_v<FunctorType>;
+    static constexpr bool TFitsInline =
+        sizeof(FunctorType) <= InlineSize &&
+        alignof(FunctorType) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<FunctorType>;
 
     struct FOps
     {
@@ -213,7 +228,7 @@ private:
     };
     const FOps* Ops = nullptr;
 };
-}
+} // namespace UE::Core::Private
 
 /** A copyable owning wrapper of any callable with the signature Ret(ParamTypes...). */
 template<typename Ret, typename... ParamTypes>
@@ -224,9 +239,9 @@ public:
     TFunction(std::nullptr_t) {}
 
     template<typename F>
-        requires(!std::is_same_v<std::decay_t<F>, TFunction> && std::is_copy_constructible_v<std::decay_t<F>> &&
-                 UE::Core::Private::CCallableAs<std::decay_t<F>, Ret, ParamTypes...>)
-    TFunction(F&& Functor) : Storage(std::forward<F>(Functor))
+    requires(!std::is_same_v<std::decay_t<F>, TFunction> && std::is_copy_constructible_v<std::decay_t<F>> &&
+             UE::Core::Private::CCallableAs<std::decay_t<F>, Ret, ParamTypes...>) TFunction(F&& Functor)
+        : Storage(std::forward<F>(Functor))
     {
     }
 
@@ -261,8 +276,9 @@ public:
     TUniqueFunction(std::nullptr_t) {}
 
     template<typename F>
-        requires(!std::is_same_v<std::decay_t<F>, TUniqueFunction> && UE::Core::Private::CCallableAs<std::decay_t<F>, Ret, ParamTypes...>)
-    TUniqueFunction(F&& Functor) : Storage(std::forward<F>(Functor))
+    requires(!std::is_same_v<std::decay_t<F>, TUniqueFunction> &&
+             UE::Core::Private::CCallableAs<std::decay_t<F>, Ret, ParamTypes...>) TUniqueFunction(F&& Functor)
+        : Storage(std::forward<F>(Functor))
     {
     }
 
@@ -296,9 +312,10 @@ class TFunctionRef<Ret(ParamTypes...)>
 {
 public:
     template<typename F>
-        requires(!std::is_same_v<std::decay_t<F>, TFunctionRef> && UE::Core::Private::CCallableAs<std::remove_reference_t<F>, Ret, ParamTypes...>)
-    TFunctionRef(F&& Functor)
-        : Callable(const_cast<void*>(static_cast<const void*>(std::addressof(Functor)))), Thunk(&CallThunk<std::remove_reference_t<F>>)
+    requires(!std::is_same_v<std::decay_t<F>, TFunctionRef> &&
+             UE::Core::Private::CCallableAs<std::remove_reference_t<F>, Ret, ParamTypes...>) TFunctionRef(F&& Functor)
+        : Callable(const_cast<void*>(static_cast<const void*>(std::addressof(Functor)))),
+          Thunk(&CallThunk<std::remove_reference_t<F>>)
     {
     }
 
@@ -311,7 +328,8 @@ private:
     template<typename FunctorType>
     static Ret CallThunk(void* Callable, ParamTypes&&... Params)
     {
-        return UE::Core::Private::InvokeAs<Ret>(*static_cast<FunctorType*>(Callable), std::forward<ParamTypes>(Params)...);
+        return UE::Core::Private::InvokeAs<Ret>(*static_cast<FunctorType*>(Callable),
+                                                std::forward<ParamTypes>(Params)...);
     }
 
     void* Callable;

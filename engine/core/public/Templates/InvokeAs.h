@@ -22,4 +22,4 @@ Ret InvokeAs(CallableType&& Callable, ArgTypes&&... Args)
         return std::invoke(std::forward<CallableType>(Callable), std::forward<ArgTypes>(Args)...);
     }
 }
-}
+} // namespace UE::Core::Private

@@ -9,10 +9,14 @@
 #include <type_traits>
 #include <utility>
 
-template<typename ObjectType> class TSharedPtr;
-template<typename ObjectType> class TSharedRef;
-template<typename ObjectType> class TWeakPtr;
-template<typename ObjectType> class TSharedFromThis;
+template<typename ObjectType>
+class TSharedPtr;
+template<typename ObjectType>
+class TSharedRef;
+template<typename ObjectType>
+class TWeakPtr;
+template<typename ObjectType>
+class TSharedFromThis;
 
 namespace UE::Core::Private
 {
@@ -39,7 +43,8 @@ public:
             {
                 return false;
             }
-        } while (!SharedReferenceCount.compare_exchange_weak(Count, Count + 1, std::memory_order_acquire, std::memory_order_relaxed));
+        } while (!SharedReferenceCount.compare_exchange_weak(Count, Count + 1, std::memory_order_acquire,
+                                                             std::memory_order_relaxed));
         return true;
     }
 
@@ -113,7 +118,10 @@ private:
 struct FDefaultDeleter
 {
     template<typename T>
-    void operator()(T* Object) const { delete Object; }
+    void operator()(T* Object) const
+    {
+        delete Object;
+    }
 };
 
 /**
@@ -228,7 +236,8 @@ struct TRawPtrProxy
 
 /** Hooks a newly shared object up to its TSharedFromThis base, if it has one. */
 template<typename SharedType, typename ObjectType, typename OtherType>
-void EnableSharedFromThis(const TSharedPtr<SharedType>& Shared, const TSharedFromThis<ObjectType>* Base, OtherType* Object)
+void EnableSharedFromThis(const TSharedPtr<SharedType>& Shared, const TSharedFromThis<ObjectType>* Base,
+                          OtherType* Object)
 {
     if (Base)
     {
@@ -240,7 +249,7 @@ template<typename SharedType>
 void EnableSharedFromThis(const TSharedPtr<SharedType>&, ...)
 {
 }
-}
+} // namespace UE::Core::Private
 
 /** Makes a shared pointer own Object (deleted with `delete` when the last shared reference goes). */
 template<typename ObjectType>
@@ -271,18 +280,19 @@ public:
 
     /** Takes ownership of Object (deleted with `delete`). */
     template<typename OtherType>
-        requires std::is_convertible_v<OtherType*, ObjectType*>
+    requires std::is_convertible_v<OtherType*, ObjectType*>
     explicit TSharedPtr(OtherType* InObject)
     {
         if (InObject)
         {
-            Init(InObject, new UE::Core::Private::TReferenceControllerWithDeleter<OtherType, UE::Core::Private::FDefaultDeleter>(
-                               InObject, UE::Core::Private::FDefaultDeleter()));
+            Init(InObject,
+                 new UE::Core::Private::TReferenceControllerWithDeleter<OtherType, UE::Core::Private::FDefaultDeleter>(
+                     InObject, UE::Core::Private::FDefaultDeleter()));
         }
     }
 
     template<typename OtherType, typename DeleterType>
-        requires std::is_convertible_v<OtherType*, ObjectType*>
+    requires std::is_convertible_v<OtherType*, ObjectType*>
     TSharedPtr(UE::Core::Private::TRawPtrProxy<OtherType, DeleterType>&& Proxy)
     {
         if (Proxy.Object)
@@ -293,26 +303,27 @@ public:
     }
 
     template<typename OtherType>
-        requires std::is_convertible_v<OtherType*, ObjectType*>
-    TSharedPtr(const TSharedPtr<OtherType>& Other) : Object(Other.Object), SharedReferenceCount(Other.SharedReferenceCount)
+    requires std::is_convertible_v<OtherType*, ObjectType*> TSharedPtr(const TSharedPtr<OtherType>& Other)
+        : Object(Other.Object), SharedReferenceCount(Other.SharedReferenceCount)
     {
     }
 
     template<typename OtherType>
-        requires std::is_convertible_v<OtherType*, ObjectType*>
-    TSharedPtr(TSharedPtr<OtherType>&& Other) : Object(Other.Object), SharedReferenceCount(std::move(Other.SharedReferenceCount))
+    requires std::is_convertible_v<OtherType*, ObjectType*> TSharedPtr(TSharedPtr<OtherType>&& Other)
+        : Object(Other.Object), SharedReferenceCount(std::move(Other.SharedReferenceCount))
     {
         Other.Object = nullptr;
     }
 
     template<typename OtherType>
-        requires std::is_convertible_v<OtherType*, ObjectType*>
-    TSharedPtr(const TSharedRef<OtherType>& Other) : Object(Other.Object), SharedReferenceCount(Other.SharedReferenceCount)
+    requires std::is_convertible_v<OtherType*, ObjectType*> TSharedPtr(const TSharedRef<OtherType>& Other)
+        : Object(Other.Object), SharedReferenceCount(Other.SharedReferenceCount)
     {
     }
 
     TSharedPtr(const TSharedPtr& Other) = default;
-    TSharedPtr(TSharedPtr&& Other) noexcept : Object(Other.Object), SharedReferenceCount(std::move(Other.SharedReferenceCount))
+    TSharedPtr(TSharedPtr&& Other) noexcept
+        : Object(Other.Object), SharedReferenceCount(std::move(Other.SharedReferenceCount))
     {
         Other.Object = nullptr;
     }
@@ -371,12 +382,18 @@ public:
     bool IsUnique() const { return GetSharedReferenceCount() == 1; }
 
 private:
-    template<typename OtherType> friend class TSharedPtr;
-    template<typename OtherType> friend class TSharedRef;
-    template<typename OtherType> friend class TWeakPtr;
-    template<typename OtherType> friend class TSharedFromThis;
-    template<typename T, typename... ArgTypes> friend TSharedRef<T> MakeShared(ArgTypes&&... Args);
-    template<typename T, typename... ArgTypes> friend TSharedPtr<T> MakeSharedPtr(ArgTypes&&... Args);
+    template<typename OtherType>
+    friend class TSharedPtr;
+    template<typename OtherType>
+    friend class TSharedRef;
+    template<typename OtherType>
+    friend class TWeakPtr;
+    template<typename OtherType>
+    friend class TSharedFromThis;
+    template<typename T, typename... ArgTypes>
+    friend TSharedRef<T> MakeShared(ArgTypes&&... Args);
+    template<typename T, typename... ArgTypes>
+    friend TSharedPtr<T> MakeSharedPtr(ArgTypes&&... Args);
 
     template<typename OtherType>
     void Init(OtherType* InObject, UE::Core::Private::FReferenceControllerBase* Controller)
@@ -404,21 +421,19 @@ public:
 
     /** Takes ownership of Object, which must not be null. */
     template<typename OtherType>
-        requires std::is_convertible_v<OtherType*, ObjectType*>
-    explicit TSharedRef(OtherType* InObject) : TSharedRef(TSharedPtr<ObjectType>(InObject))
-    {
-    }
+    requires std::is_convertible_v<OtherType*, ObjectType*>
+    explicit TSharedRef(OtherType* InObject) : TSharedRef(TSharedPtr<ObjectType>(InObject)) {}
 
     template<typename OtherType, typename DeleterType>
-        requires std::is_convertible_v<OtherType*, ObjectType*>
+    requires std::is_convertible_v<OtherType*, ObjectType*>
     TSharedRef(UE::Core::Private::TRawPtrProxy<OtherType, DeleterType>&& Proxy)
         : TSharedRef(TSharedPtr<ObjectType>(std::move(Proxy)))
     {
     }
 
     template<typename OtherType>
-        requires std::is_convertible_v<OtherType*, ObjectType*>
-    TSharedRef(const TSharedRef<OtherType>& Other) : Object(Other.Object), SharedReferenceCount(Other.SharedReferenceCount)
+    requires std::is_convertible_v<OtherType*, ObjectType*> TSharedRef(const TSharedRef<OtherType>& Other)
+        : Object(Other.Object), SharedReferenceCount(Other.SharedReferenceCount)
     {
     }
 
@@ -426,10 +441,7 @@ public:
     // A moved-from reference keeps its object: a TSharedRef is never null.
     TSharedRef(TSharedRef&& Other) : TSharedRef(static_cast<const TSharedRef&>(Other)) {}
     TSharedRef& operator=(const TSharedRef& Other) = default;
-    TSharedRef& operator=(TSharedRef&& Other)
-    {
-        return *this = static_cast<const TSharedRef&>(Other);
-    }
+    TSharedRef& operator=(TSharedRef&& Other) { return *this = static_cast<const TSharedRef&>(Other); }
 
     /** Shares ownership with Other but refers to InObject. */
     template<typename OtherType>
@@ -450,18 +462,25 @@ public:
     bool IsUnique() const { return GetSharedReferenceCount() == 1; }
 
 private:
-    template<typename OtherType> friend class TSharedPtr;
-    template<typename OtherType> friend class TSharedRef;
-    template<typename OtherType> friend class TWeakPtr;
-    template<typename OtherType> friend class TSharedFromThis;
-    template<typename T, typename... ArgTypes> friend TSharedRef<T> MakeShared(ArgTypes&&... Args);
+    template<typename OtherType>
+    friend class TSharedPtr;
+    template<typename OtherType>
+    friend class TSharedRef;
+    template<typename OtherType>
+    friend class TWeakPtr;
+    template<typename OtherType>
+    friend class TSharedFromThis;
+    template<typename T, typename... ArgTypes>
+    friend TSharedRef<T> MakeShared(ArgTypes&&... Args);
 
-    explicit TSharedRef(const TSharedPtr<ObjectType>& Ptr) : Object(Ptr.Object), SharedReferenceCount(Ptr.SharedReferenceCount)
+    explicit TSharedRef(const TSharedPtr<ObjectType>& Ptr)
+        : Object(Ptr.Object), SharedReferenceCount(Ptr.SharedReferenceCount)
     {
         checkf(Object != nullptr, "A TSharedRef must not be null");
     }
 
-    explicit TSharedRef(TSharedPtr<ObjectType>&& Ptr) : Object(Ptr.Object), SharedReferenceCount(std::move(Ptr.SharedReferenceCount))
+    explicit TSharedRef(TSharedPtr<ObjectType>&& Ptr)
+        : Object(Ptr.Object), SharedReferenceCount(std::move(Ptr.SharedReferenceCount))
     {
         Ptr.Object = nullptr;
         checkf(Object != nullptr, "A TSharedRef must not be null");
@@ -482,20 +501,20 @@ public:
     TWeakPtr(std::nullptr_t) {}
 
     template<typename OtherType>
-        requires std::is_convertible_v<OtherType*, ObjectType*>
-    TWeakPtr(const TSharedPtr<OtherType>& Shared) : Object(Shared.Object), WeakReferenceCount(Shared.SharedReferenceCount.Get())
+    requires std::is_convertible_v<OtherType*, ObjectType*> TWeakPtr(const TSharedPtr<OtherType>& Shared)
+        : Object(Shared.Object), WeakReferenceCount(Shared.SharedReferenceCount.Get())
     {
     }
 
     template<typename OtherType>
-        requires std::is_convertible_v<OtherType*, ObjectType*>
-    TWeakPtr(const TSharedRef<OtherType>& Shared) : Object(Shared.Object), WeakReferenceCount(Shared.SharedReferenceCount.Get())
+    requires std::is_convertible_v<OtherType*, ObjectType*> TWeakPtr(const TSharedRef<OtherType>& Shared)
+        : Object(Shared.Object), WeakReferenceCount(Shared.SharedReferenceCount.Get())
     {
     }
 
     template<typename OtherType>
-        requires std::is_convertible_v<OtherType*, ObjectType*>
-    TWeakPtr(const TWeakPtr<OtherType>& Other) : Object(Other.Object), WeakReferenceCount(Other.WeakReferenceCount)
+    requires std::is_convertible_v<OtherType*, ObjectType*> TWeakPtr(const TWeakPtr<OtherType>& Other)
+        : Object(Other.Object), WeakReferenceCount(Other.WeakReferenceCount)
     {
     }
 
@@ -538,8 +557,10 @@ public:
     bool HasSameObject(const void* Other) const { return Object == Other; }
 
 private:
-    template<typename OtherType> friend class TWeakPtr;
-    template<typename OtherType> friend class TSharedFromThis;
+    template<typename OtherType>
+    friend class TWeakPtr;
+    template<typename OtherType>
+    friend class TSharedFromThis;
 
     ObjectType* Object = nullptr;
     UE::Core::Private::FWeakReferencer WeakReferenceCount;
@@ -617,7 +638,8 @@ private:
 template<typename ObjectType, typename... ArgTypes>
 TSharedPtr<ObjectType> MakeSharedPtr(ArgTypes&&... Args)
 {
-    auto* Controller = new UE::Core::Private::TIntrusiveReferenceController<ObjectType>(std::forward<ArgTypes>(Args)...);
+    auto* Controller =
+        new UE::Core::Private::TIntrusiveReferenceController<ObjectType>(std::forward<ArgTypes>(Args)...);
     TSharedPtr<ObjectType> Shared;
     Shared.Init(Controller->GetObjectPtr(), Controller);
     return Shared;
@@ -656,29 +678,65 @@ TSharedRef<ToType> ConstCastSharedRef(const TSharedRef<FromType>& Ref)
 }
 
 template<typename A, typename B>
-bool operator==(const TSharedPtr<A>& L, const TSharedPtr<B>& R) { return L.Get() == R.Get(); }
+bool operator==(const TSharedPtr<A>& L, const TSharedPtr<B>& R)
+{
+    return L.Get() == R.Get();
+}
 template<typename A, typename B>
-bool operator==(const TSharedRef<A>& L, const TSharedRef<B>& R) { return &L.Get() == &R.Get(); }
+bool operator==(const TSharedRef<A>& L, const TSharedRef<B>& R)
+{
+    return &L.Get() == &R.Get();
+}
 template<typename A, typename B>
-bool operator==(const TSharedPtr<A>& L, const TSharedRef<B>& R) { return L.Get() == &R.Get(); }
+bool operator==(const TSharedPtr<A>& L, const TSharedRef<B>& R)
+{
+    return L.Get() == &R.Get();
+}
 template<typename A>
-bool operator==(const TSharedPtr<A>& L, std::nullptr_t) { return !L.IsValid(); }
+bool operator==(const TSharedPtr<A>& L, std::nullptr_t)
+{
+    return !L.IsValid();
+}
 template<typename A>
-bool operator==(const TSharedRef<A>&, std::nullptr_t) { return false; }
+bool operator==(const TSharedRef<A>&, std::nullptr_t)
+{
+    return false;
+}
 /** Two weak pointers are equal when they pin to the same object (dead ones pin to null). */
 template<typename A, typename B>
-bool operator==(const TWeakPtr<A>& L, const TWeakPtr<B>& R) { return L.Pin().Get() == R.Pin().Get(); }
+bool operator==(const TWeakPtr<A>& L, const TWeakPtr<B>& R)
+{
+    return L.Pin().Get() == R.Pin().Get();
+}
 template<typename A, typename B>
-bool operator==(const TWeakPtr<A>& L, const TSharedPtr<B>& R) { return L.Pin().Get() == R.Get(); }
+bool operator==(const TWeakPtr<A>& L, const TSharedPtr<B>& R)
+{
+    return L.Pin().Get() == R.Get();
+}
 template<typename A, typename B>
-bool operator==(const TWeakPtr<A>& L, const TSharedRef<B>& R) { return L.Pin().Get() == &R.Get(); }
+bool operator==(const TWeakPtr<A>& L, const TSharedRef<B>& R)
+{
+    return L.Pin().Get() == &R.Get();
+}
 template<typename A>
-bool operator==(const TWeakPtr<A>& L, std::nullptr_t) { return !L.IsValid(); }
+bool operator==(const TWeakPtr<A>& L, std::nullptr_t)
+{
+    return !L.IsValid();
+}
 
 template<typename A, typename B>
-bool operator<(const TSharedPtr<A>& L, const TSharedPtr<B>& R) { return L.Get() < R.Get(); }
+bool operator<(const TSharedPtr<A>& L, const TSharedPtr<B>& R)
+{
+    return L.Get() < R.Get();
+}
 
 template<typename ObjectType>
-uint32 GetTypeHash(const TSharedPtr<ObjectType>& Ptr) { return GetTypeHash(Ptr.Get()); }
+uint32 GetTypeHash(const TSharedPtr<ObjectType>& Ptr)
+{
+    return GetTypeHash(Ptr.Get());
+}
 template<typename ObjectType>
-uint32 GetTypeHash(const TSharedRef<ObjectType>& Ref) { return GetTypeHash(&Ref.Get()); }
+uint32 GetTypeHash(const TSharedRef<ObjectType>& Ref)
+{
+    return GetTypeHash(&Ref.Get());
+}

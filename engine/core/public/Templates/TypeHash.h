@@ -14,7 +14,7 @@ constexpr uint32 HashCombine(uint32 A, uint32 B)
 
 /** Hash of an integer or character; 64-bit values fold both halves. */
 template<typename T>
-    requires std::is_integral_v<T>
+requires std::is_integral_v<T>
 constexpr uint32 GetTypeHash(T Value)
 {
     if constexpr (sizeof(T) > 4)
@@ -30,7 +30,7 @@ constexpr uint32 GetTypeHash(T Value)
 
 /** Hash of an enumerator: the hash of its underlying value. */
 template<typename T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 constexpr uint32 GetTypeHash(T Value)
 {
     return GetTypeHash(static_cast<std::underlying_type_t<T>>(Value));
@@ -45,8 +45,17 @@ inline uint32 GetTypeHash(T* Ptr)
     return GetTypeHash(static_cast<uint64>(Address >> 4));
 }
 
-inline uint32 GetTypeHash(std::nullptr_t) { return 0; }
+inline uint32 GetTypeHash(std::nullptr_t)
+{
+    return 0;
+}
 
 /** Hash of a float by its bits (+0 and -0 hash alike because they compare equal). */
-inline uint32 GetTypeHash(float Value) { return Value == 0.0f ? 0u : std::bit_cast<uint32>(Value); }
-inline uint32 GetTypeHash(double Value) { return Value == 0.0 ? 0u : GetTypeHash(std::bit_cast<uint64>(Value)); }
+inline uint32 GetTypeHash(float Value)
+{
+    return Value == 0.0f ? 0u : std::bit_cast<uint32>(Value);
+}
+inline uint32 GetTypeHash(double Value)
+{
+    return Value == 0.0 ? 0u : GetTypeHash(std::bit_cast<uint64>(Value));
+}

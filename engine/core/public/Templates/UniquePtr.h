@@ -13,8 +13,7 @@ struct TDefaultDelete
 {
     TDefaultDelete() = default;
     template<typename U>
-        requires std::is_convertible_v<U*, T*>
-    TDefaultDelete(const TDefaultDelete<U>&) {}
+    requires std::is_convertible_v<U*, T*> TDefaultDelete(const TDefaultDelete<U>&) {}
     void operator()(T* Ptr) const
     {
         static_assert(sizeof(T) > 0, "cannot delete an incomplete type");
@@ -43,8 +42,8 @@ public:
     TUniquePtr(TUniquePtr&& Other) noexcept : Ptr(Other.Release()), Del(std::move(Other.Del)) {}
 
     template<typename U, typename OtherDeleter>
-        requires std::is_convertible_v<U*, T*>
-    TUniquePtr(TUniquePtr<U, OtherDeleter>&& Other) : Ptr(Other.Release()), Del(std::move(Other.GetDeleter()))
+    requires std::is_convertible_v<U*, T*> TUniquePtr(TUniquePtr<U, OtherDeleter>&& Other)
+        : Ptr(Other.Release()), Del(std::move(Other.GetDeleter()))
     {
     }
 
@@ -59,8 +58,7 @@ public:
     }
 
     template<typename U, typename OtherDeleter>
-        requires std::is_convertible_v<U*, T*>
-    TUniquePtr& operator=(TUniquePtr<U, OtherDeleter>&& Other)
+    requires std::is_convertible_v<U*, T*> TUniquePtr& operator=(TUniquePtr<U, OtherDeleter>&& Other)
     {
         Reset(Other.Release());
         Del = std::move(Other.GetDeleter());
@@ -152,19 +150,20 @@ private:
 
 /** Creates a T owned by a TUniquePtr. */
 template<typename T, typename... ArgTypes>
-    requires(!std::is_array_v<T>)
-TUniquePtr<T> MakeUnique(ArgTypes&&... Args)
+requires(!std::is_array_v<T>) TUniquePtr<T> MakeUnique(ArgTypes&&... Args)
 {
     return TUniquePtr<T>(new T(std::forward<ArgTypes>(Args)...));
 }
 
 /** Creates a value-initialised array of Count elements owned by a TUniquePtr. */
 template<typename T>
-    requires std::is_unbounded_array_v<T>
-TUniquePtr<T> MakeUnique(SIZE_T Count)
+requires std::is_unbounded_array_v<T> TUniquePtr<T> MakeUnique(SIZE_T Count)
 {
     return TUniquePtr<T>(new std::remove_extent_t<T>[Count]());
 }
 
 template<typename T, typename D>
-uint32 GetTypeHash(const TUniquePtr<T, D>& Ptr) { return GetTypeHash(Ptr.Get()); }
+uint32 GetTypeHash(const TUniquePtr<T, D>& Ptr)
+{
+    return GetTypeHash(Ptr.Get());
+}

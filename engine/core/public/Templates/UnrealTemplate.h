@@ -22,17 +22,31 @@ FORCEINLINE constexpr std::remove_reference_t<T>&& MoveTempIfPossible(T&& Obj) n
 
 /** Perfect forwarding, as std::forward. */
 template<typename T>
-FORCEINLINE constexpr T&& Forward(std::remove_reference_t<T>& Obj) noexcept { return static_cast<T&&>(Obj); }
+FORCEINLINE constexpr T&& Forward(std::remove_reference_t<T>& Obj) noexcept
+{
+    return static_cast<T&&>(Obj);
+}
 template<typename T>
-FORCEINLINE constexpr T&& Forward(std::remove_reference_t<T>&& Obj) noexcept { return static_cast<T&&>(Obj); }
+FORCEINLINE constexpr T&& Forward(std::remove_reference_t<T>&& Obj) noexcept
+{
+    return static_cast<T&&>(Obj);
+}
 
 /** Exchanges two values by moves. */
 template<typename T>
-FORCEINLINE void Swap(T& A, T& B) { T Temp = static_cast<T&&>(A); A = static_cast<T&&>(B); B = static_cast<T&&>(Temp); }
+FORCEINLINE void Swap(T& A, T& B)
+{
+    T Temp = static_cast<T&&>(A);
+    A = static_cast<T&&>(B);
+    B = static_cast<T&&>(Temp);
+}
 
 /** Gives Obj a new value and returns the old one. */
 template<typename T, typename U = T>
-FORCEINLINE T Exchange(T& Obj, U&& NewValue) { return std::exchange(Obj, std::forward<U>(NewValue)); }
+FORCEINLINE T Exchange(T& Obj, U&& NewValue)
+{
+    return std::exchange(Obj, std::forward<U>(NewValue));
+}
 
 /** Base for types that must not be copied. */
 class FNoncopyable
@@ -40,6 +54,7 @@ class FNoncopyable
 protected:
     FNoncopyable() = default;
     ~FNoncopyable() = default;
+
 public:
     FNoncopyable(const FNoncopyable&) = delete;
     FNoncopyable& operator=(const FNoncopyable&) = delete;

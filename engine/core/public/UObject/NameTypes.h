@@ -51,7 +51,8 @@ public:
     /** Order of table indices: fast and stable within one run, not alphabetical. */
     constexpr bool FastLess(const FName& Other) const
     {
-        return ComparisonIndex != Other.ComparisonIndex ? ComparisonIndex < Other.ComparisonIndex : Number < Other.Number;
+        return ComparisonIndex != Other.ComparisonIndex ? ComparisonIndex < Other.ComparisonIndex
+                                                        : Number < Other.Number;
     }
 
     /** Opaque pointer to the name table, for debugger visualisers. */
@@ -70,7 +71,8 @@ inline constexpr FName NAME_None{};
 inline uint32 GetTypeHash(const FName& Name)
 {
     // Indices are dense: scramble them so that open hash tables spread well.
-    return (static_cast<uint32>(Name.GetComparisonIndex()) * 0x9E3779B1u) ^ (static_cast<uint32>(Name.GetNumber()) * 0x85EBCA77u);
+    return (static_cast<uint32>(Name.GetComparisonIndex()) * 0x9E3779B1u) ^
+           (static_cast<uint32>(Name.GetNumber()) * 0x85EBCA77u);
 }
 
 /** Prints the name as UTF-8 (used by GoogleTest). */

@@ -1,5 +1,3 @@
 #include "Engine/ChildConnection.h"
 
-UChildConnection::UChildConnection() : Parent(nullptr)
-{
-}
+UChildConnection::UChildConnection() : Parent(nullptr) {}

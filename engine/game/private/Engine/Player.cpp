@@ -1,5 +1,3 @@
 #include "Engine/Player.h"
 
-UPlayer::UPlayer() : PlayerController(nullptr)
-{
-}
+UPlayer::UPlayer() : PlayerController(nullptr) {}

@@ -9,65 +9,65 @@
 UWorld* GWorld = nullptr;
 
 UWorld::UWorld()
-	: OwningGameInstance(nullptr), WorldSettings(nullptr), AuthorityGameMode(nullptr), NetDriver(nullptr),
-	  DemoNetDriver(nullptr), NetMode(NM_Standalone)
+    : OwningGameInstance(nullptr), WorldSettings(nullptr), AuthorityGameMode(nullptr), NetDriver(nullptr),
+      DemoNetDriver(nullptr), NetMode(NM_Standalone)
 {
 }
 
 UWorld* UWorld::GetWorld() const
 {
-	return const_cast<UWorld*>(this);
+    return const_cast<UWorld*>(this);
 }
 
 ENetMode UWorld::GetNetMode() const
 {
-	if (NetDriver)
-	{
-		return NetDriver->GetNetMode();
-	}
-	if (DemoNetDriver)
-	{
-		return DemoNetDriver->GetNetMode();
-	}
-	return NetMode;
+    if (NetDriver)
+    {
+        return NetDriver->GetNetMode();
+    }
+    if (DemoNetDriver)
+    {
+        return DemoNetDriver->GetNetMode();
+    }
+    return NetMode;
 }
 
 void UWorld::SetNetMode(ENetMode InNetMode)
 {
-	NetMode = InNetMode;
+    NetMode = InNetMode;
 }
 
 UGameInstance* UWorld::GetGameInstance() const
 {
-	return OwningGameInstance;
+    return OwningGameInstance;
 }
 
 void UWorld::SetGameInstance(UGameInstance* InGameInstance)
 {
-	OwningGameInstance = InGameInstance;
+    OwningGameInstance = InGameInstance;
 }
 
 void UWorld::PostInitProperties()
 {
-	Super::PostInitProperties();
-	if (IsTemplate())
-	{
-		return;
-	}
-	WorldSettings = NewObject<AWorldSettings>(this, FName(TEXT("WorldSettings")));
-	AuthorityGameMode = NewObject<AGameModeBase>(this, FName(TEXT("GameMode")));
+    Super::PostInitProperties();
+    if (IsTemplate())
+    {
+        return;
+    }
+    WorldSettings = NewObject<AWorldSettings>(this, FName(TEXT("WorldSettings")));
+    AuthorityGameMode = NewObject<AGameModeBase>(this, FName(TEXT("GameMode")));
 }
 
 bool UWorld::IsPaused() const
 {
-	return WorldSettings && WorldSettings->GetPauserPlayerState();
+    return WorldSettings && WorldSettings->GetPauserPlayerState();
 }
 
 void UWorld::Tick(float DeltaSeconds)
 {
-	if (NetDriver)
-	{
-		NetDriver->TickDispatch(DeltaSeconds);
-		NetDriver->TickFlush(DeltaSeconds);
-	}
+    if (NetDriver)
+    {
+        NetDriver->TickDispatch(DeltaSeconds);
+        NetDriver->TickFlush(DeltaSeconds);
+    }
 }

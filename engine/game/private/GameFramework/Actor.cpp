@@ -2,16 +2,16 @@
 
 UWorld* AActor::GetWorld() const
 {
-	if (IsTemplate())
-	{
-		return nullptr;
-	}
-	const UObject* const Outer = GetOuter();
-	return Outer ? Outer->GetWorld() : nullptr;
+    if (IsTemplate())
+    {
+        return nullptr;
+    }
+    const UObject* const Outer = GetOuter();
+    return Outer ? Outer->GetWorld() : nullptr;
 }
 
 ENetMode AActor::GetNetMode() const
 {
-	const UWorld* const World = GetWorld();
-	return World ? World->GetNetMode() : NM_Standalone;
+    const UWorld* const World = GetWorld();
+    return World ? World->GetNetMode() : NM_Standalone;
 }

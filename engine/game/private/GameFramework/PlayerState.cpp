@@ -4,8 +4,8 @@
 
 void APlayerState::ReplicateTo(AActor& Replica, const UNetConnection& Connection) const
 {
-	if (APlayerState* const Copy = Cast<APlayerState>(&Replica))
-	{
-		Copy->PlayerName = PlayerName;
-	}
+    if (APlayerState* const Copy = Cast<APlayerState>(&Replica))
+    {
+        Copy->PlayerName = PlayerName;
+    }
 }

@@ -8,14 +8,14 @@
 UCLASS()
 class ENGINE_API UChildConnection : public UNetConnection
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	UChildConnection();
+    UChildConnection();
 
-	UChildConnection* GetUChildConnection() override { return this; }
+    UChildConnection* GetUChildConnection() override { return this; }
 
-	/** The connection this one shares. */
-	UPROPERTY()
-	UNetConnection* Parent;
+    /** The connection this one shares. */
+    UPROPERTY()
+    UNetConnection* Parent;
 };

@@ -11,12 +11,12 @@
 UCLASS()
 class ENGINE_API UDemoNetDriver : public UNetDriver
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	/** Starts recording InWorld and makes this the world's replay driver. */
-	void InitRecording(UWorld* InWorld);
+    /** Starts recording InWorld and makes this the world's replay driver. */
+    void InitRecording(UWorld* InWorld);
 
-	/** Starts playing a replay into InWorld and makes this the world's replay driver. */
-	void InitPlayback(UWorld* InWorld);
+    /** Starts playing a replay into InWorld and makes this the world's replay driver. */
+    void InitPlayback(UWorld* InWorld);
 };

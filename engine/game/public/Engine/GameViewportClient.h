@@ -11,15 +11,15 @@ class SWindow;
 UCLASS()
 class ENGINE_API UGameViewportClient : public UObject
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	/** The window this viewport is shown in; pins to null once the window is gone or before one is set. */
-	TWeakPtr<SWindow> GetWindow() const { return Window; }
+    /** The window this viewport is shown in; pins to null once the window is gone or before one is set. */
+    TWeakPtr<SWindow> GetWindow() const { return Window; }
 
-	/** Shows the viewport in InWindow (held weakly). */
-	void SetWindow(const TSharedPtr<SWindow>& InWindow) { Window = InWindow; }
+    /** Shows the viewport in InWindow (held weakly). */
+    void SetWindow(const TSharedPtr<SWindow>& InWindow) { Window = InWindow; }
 
 private:
-	TWeakPtr<SWindow> Window;
+    TWeakPtr<SWindow> Window;
 };

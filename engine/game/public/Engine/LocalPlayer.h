@@ -8,5 +8,5 @@
 UCLASS()
 class ENGINE_API ULocalPlayer : public UPlayer
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 };

@@ -10,12 +10,12 @@ class APlayerController;
 UCLASS()
 class ENGINE_API UPlayer : public UObject
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	UPlayer();
+    UPlayer();
 
-	/** The controller this player controls, or null. */
-	UPROPERTY()
-	APlayerController* PlayerController;
+    /** The controller this player controls, or null. */
+    UPROPERTY()
+    APlayerController* PlayerController;
 };

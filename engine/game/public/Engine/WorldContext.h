@@ -11,17 +11,17 @@ class UWorld;
  */
 struct ENGINE_API FWorldContext
 {
-	/** The world this context runs now, or null. */
-	UWorld* World() const { return ThisCurrentWorld; }
+    /** The world this context runs now, or null. */
+    UWorld* World() const { return ThisCurrentWorld; }
 
-	/** Makes InWorld the world of this context. */
-	void SetCurrentWorld(UWorld* InWorld) { ThisCurrentWorld = InWorld; }
+    /** Makes InWorld the world of this context. */
+    void SetCurrentWorld(UWorld* InWorld) { ThisCurrentWorld = InWorld; }
 
-	/** The viewport client that shows this context's world, or null (a dedicated server has none). */
-	UGameViewportClient* GameViewport = nullptr;
+    /** The viewport client that shows this context's world, or null (a dedicated server has none). */
+    UGameViewportClient* GameViewport = nullptr;
 
 private:
-	friend class UEngine;
+    friend class UEngine;
 
-	UWorld* ThisCurrentWorld = nullptr;
+    UWorld* ThisCurrentWorld = nullptr;
 };

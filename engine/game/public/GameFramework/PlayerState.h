@@ -8,11 +8,11 @@
 UCLASS()
 class ENGINE_API APlayerState : public AActor
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	/** The player's name as others see it. */
-	FString PlayerName;
+    /** The player's name as others see it. */
+    FString PlayerName;
 
-	void ReplicateTo(AActor& Replica, const UNetConnection& Connection) const override;
+    void ReplicateTo(AActor& Replica, const UNetConnection& Connection) const override;
 };

@@ -10,20 +10,20 @@ class APlayerState;
 UCLASS()
 class ENGINE_API AWorldSettings : public AActor
 {
-	GENERATED_BODY()
+    GENERATED_BODY()
 
 public:
-	AWorldSettings();
+    AWorldSettings();
 
-	/** The player state of the player who paused the game, or null while the game runs. */
-	APlayerState* GetPauserPlayerState() const { return PauserPlayerState; }
+    /** The player state of the player who paused the game, or null while the game runs. */
+    APlayerState* GetPauserPlayerState() const { return PauserPlayerState; }
 
-	/** Records PlayerState (null included: that unpauses) as the player who paused the game. */
-	virtual void SetPauserPlayerState(APlayerState* PlayerState);
+    /** Records PlayerState (null included: that unpauses) as the player who paused the game. */
+    virtual void SetPauserPlayerState(APlayerState* PlayerState);
 
-	void ReplicateTo(AActor& Replica, const UNetConnection& Connection) const override;
+    void ReplicateTo(AActor& Replica, const UNetConnection& Connection) const override;
 
-	/** The player who paused the game; the game counts as paused while this is set. */
-	UPROPERTY()
-	APlayerState* PauserPlayerState;
+    /** The player who paused the game; the game counts as paused while this is set. */
+    UPROPERTY()
+    APlayerState* PauserPlayerState;
 };

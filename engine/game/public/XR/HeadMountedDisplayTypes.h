@@ -7,11 +7,11 @@ namespace EHMDWornState
 {
 enum Type : uint8
 {
-	/** The device cannot tell. */
-	Unknown,
-	/** The device is being worn. */
-	Worn,
-	/** The device is not being worn. */
-	NotWorn,
+    /** The device cannot tell. */
+    Unknown,
+    /** The device is being worn. */
+    Worn,
+    /** The device is not being worn. */
+    NotWorn,
 };
 } // namespace EHMDWornState

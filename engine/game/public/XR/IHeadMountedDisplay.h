@@ -6,8 +6,8 @@
 class IHeadMountedDisplay
 {
 public:
-	virtual ~IHeadMountedDisplay() = default;
+    virtual ~IHeadMountedDisplay() = default;
 
-	/** Whether the display is worn now; Unknown when the device cannot tell. */
-	virtual EHMDWornState::Type GetHMDWornState() { return EHMDWornState::Unknown; }
+    /** Whether the display is worn now; Unknown when the device cannot tell. */
+    virtual EHMDWornState::Type GetHMDWornState() { return EHMDWornState::Unknown; }
 };

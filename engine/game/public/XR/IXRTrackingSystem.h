@@ -8,8 +8,8 @@ class IHeadMountedDisplay;
 class IXRTrackingSystem
 {
 public:
-	virtual ~IXRTrackingSystem() = default;
+    virtual ~IXRTrackingSystem() = default;
 
-	/** The head-mounted display this system drives, or null when it drives none. Owned by the system. */
-	virtual IHeadMountedDisplay* GetHMDDevice() { return nullptr; }
+    /** The head-mounted display this system drives, or null when it drives none. Owned by the system. */
+    virtual IHeadMountedDisplay* GetHMDDevice() { return nullptr; }
 };

@@ -12,4 +12,4 @@ namespace UE::Json::Private
  * one is already running on this thread is queued, and the outermost release works the queue off one value at a time.
  */
 void ReleaseChild(TSharedPtr<FJsonValue>& Child);
-}
+} // namespace UE::Json::Private

@@ -87,17 +87,10 @@ bool FJsonValue::TryGetString(FString& OutText) const
 {
     switch (GetType())
     {
-    case EJson::String:
-        OutText = std::get<FString>(Payload);
-        return true;
-    case EJson::Number:
-        OutText = NumberToText(std::get<double>(Payload));
-        return true;
-    case EJson::Boolean:
-        OutText = std::get<bool>(Payload) ? TEXT("true") : TEXT("false");
-        return true;
-    default:
-        return false;
+    case EJson::String: OutText = std::get<FString>(Payload); return true;
+    case EJson::Number: OutText = NumberToText(std::get<double>(Payload)); return true;
+    case EJson::Boolean: OutText = std::get<bool>(Payload) ? TEXT("true") : TEXT("false"); return true;
+    default: return false;
     }
 }
 

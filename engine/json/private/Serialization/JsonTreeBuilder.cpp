@@ -13,7 +13,8 @@ namespace
 {
 bool IsNumberUnit(TCHAR Unit)
 {
-    return (Unit >= u'0' && Unit <= u'9') || Unit == u'-' || Unit == u'+' || Unit == u'.' || Unit == u'e' || Unit == u'E';
+    return (Unit >= u'0' && Unit <= u'9') || Unit == u'-' || Unit == u'+' || Unit == u'.' || Unit == u'e' ||
+           Unit == u'E';
 }
 } // namespace
 

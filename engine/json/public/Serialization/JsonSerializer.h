@@ -12,13 +12,13 @@ class FJsonSerializer final
 public:
     /**
      * Reads the reader's whole text as one JSON document whose root must be an object; whitespace (blank, tab, carriage
-     * return, line feed) may surround it. On success OutObject points at a new object and true comes back. When the text
-     * is empty, has a syntax error, has any other root or anything but whitespace after the root, the result is false
-     * and OutObject is left as it was: nothing read before the error survives. Numbers become doubles (the nearest one
-     * to the text); escapes are resolved. Nesting depth is not limited, and the stack use is the same at any depth.
-     * Text that is not valid UTF-16 is read as the code units it holds: a lone surrogate, written as it is or as a \u
-     * escape of a low surrogate, stays in the string as that code unit, while a \u escape of a high surrogate that no
-     * escaped low surrogate follows is a syntax error.
+     * return, line feed) may surround it. On success OutObject points at a new object and true comes back. When the
+     * text is empty, has a syntax error, has any other root or anything but whitespace after the root, the result is
+     * false and OutObject is left as it was: nothing read before the error survives. Numbers become doubles (the
+     * nearest one to the text); escapes are resolved. Nesting depth is not limited, and the stack use is the same at
+     * any depth. Text that is not valid UTF-16 is read as the code units it holds: a lone surrogate, written as it is
+     * or as a \u escape of a low surrogate, stays in the string as that code unit, while a \u escape of a high
+     * surrogate that no escaped low surrogate follows is a syntax error.
      */
     static bool Deserialize(const TSharedRef<TJsonReader<TCHAR>>& Reader, TSharedPtr<FJsonObject>& OutObject);
 };

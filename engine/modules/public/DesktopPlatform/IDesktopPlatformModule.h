@@ -11,6 +11,6 @@ class IDesktopPlatform;
 class IDesktopPlatformModule : public IModuleInterface
 {
 public:
-	/** The platform's dialogs, or null when this platform has none. */
-	virtual IDesktopPlatform* GetDesktopPlatform() const = 0;
+    /** The platform's dialogs, or null when this platform has none. */
+    virtual IDesktopPlatform* GetDesktopPlatform() const = 0;
 };

@@ -286,18 +286,12 @@ DEFINE_FUNCTION(execLocalOutVariable)
                    RESULT_PARAM);
 }
 
-DEFINE_FUNCTION(execNothing)
-{
-}
+DEFINE_FUNCTION(execNothing) {}
 
 // Markers that the loops reading arguments and statements look at; stepping them does nothing.
-DEFINE_FUNCTION(execEndFunctionParms)
-{
-}
+DEFINE_FUNCTION(execEndFunctionParms) {}
 
-DEFINE_FUNCTION(execReturn)
-{
-}
+DEFINE_FUNCTION(execReturn) {}
 
 DEFINE_FUNCTION(execJump)
 {
@@ -666,7 +660,8 @@ FFrame* FFrame::GetTopScriptFrame()
 
 void FFrame::PushScriptFrame()
 {
-    static const bool bHookInstalled = [] {
+    static const bool bHookInstalled = []
+    {
         FGCRootHooks::Add(&CollectScriptFrameReferences);
         return true;
     }();
@@ -694,8 +689,8 @@ FORCENOINLINE void ProcessEventGeneral(UObject* This, UFunction* Function, void*
         VX_ALLOCA_ALIGNED(OwnBlock, Function->ParmsSize);
         Block = OwnBlock;
         FMemory::Memzero(Block, Function->ParmsSize);
-        for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties); Property && IsParameter(Property);
-             Property = NextProperty(Property))
+        for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties);
+             Property && IsParameter(Property); Property = NextProperty(Property))
         {
             Property->InitializeValue(Property->ContainerPtrToValuePtr<uint8>(Block));
         }
@@ -727,8 +722,8 @@ FORCENOINLINE void ProcessEventGeneral(UObject* This, UFunction* Function, void*
         InitializeLocals(Function, Frame);
         FFrame NewStack(This, Function, Frame, nullptr);
         FOutParmRec** LastOut = &NewStack.OutParms;
-        for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties); Property && IsParameter(Property);
-             Property = NextProperty(Property))
+        for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties);
+             Property && IsParameter(Property); Property = NextProperty(Property))
         {
             uint8* const Caller = Property->ContainerPtrToValuePtr<uint8>(Block);
             if (Property->HasAnyPropertyFlags(CPF_OutParm))
@@ -751,8 +746,8 @@ FORCENOINLINE void ProcessEventGeneral(UObject* This, UFunction* Function, void*
 
     if (bOwnBlock)
     {
-        for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties); Property && IsParameter(Property);
-             Property = NextProperty(Property))
+        for (FProperty* Property = static_cast<FProperty*>(Function->ChildProperties);
+             Property && IsParameter(Property); Property = NextProperty(Property))
         {
             Property->DestroyValue(Property->ContainerPtrToValuePtr<uint8>(Block));
         }
@@ -775,7 +770,8 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
             uint8* const Block = static_cast<uint8*>(Parms);
             FFrame NewStack(this, Function, Block, nullptr, Function->ChildProperties);
             NewStack.CurrentNativeFunction = Function;
-            Thunk(this, NewStack, Function->ReturnValueOffset != MAX_uint16 ? Block + Function->ReturnValueOffset : nullptr);
+            Thunk(this, NewStack,
+                  Function->ReturnValueOffset != MAX_uint16 ? Block + Function->ReturnValueOffset : nullptr);
             return;
         }
     }

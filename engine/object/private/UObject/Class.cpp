@@ -27,7 +27,7 @@ void PlaceProperty(FProperty* Property, int32& Offset, int32& Alignment)
     Offset += Property->GetSize();
     Alignment = std::max(Alignment, Property->GetMinAlignment());
 }
-}
+} // namespace
 
 // UStruct
 
@@ -478,7 +478,7 @@ FString ShortEnumName(const FString& Name)
     int32 Index = Name.Find(TEXT("::"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
     return Index == INDEX_NONE ? Name : Name.RightChop(Index + 2);
 }
-}
+} // namespace
 
 void UEnum::SetEnums(const TArray<TPair<FName, int64>>& InNames, ECppForm InCppForm, EEnumFlags InFlags,
                      bool bAddMaxKeyIfMissing)
@@ -643,16 +643,25 @@ IMPLEMENT_CLASS_NO_AUTO_REGISTRATION(UEnum)
 IMPLEMENT_CLASS_NO_AUTO_REGISTRATION(UPackage)
 
 #define VX_IMPLEMENT_INTRINSIC_CONSTRUCT(TClass, TSuperConstruct)                                                      \
-    UClass* Z_Construct_UClass_##TClass##_NoRegister() { return TClass::StaticClass(); }                               \
+    UClass* Z_Construct_UClass_##TClass##_NoRegister()                                                                 \
+    {                                                                                                                  \
+        return TClass::StaticClass();                                                                                  \
+    }                                                                                                                  \
     UClass* Z_Construct_UClass_##TClass()                                                                              \
     {                                                                                                                  \
         if (!Z_Registration_Info_UClass_##TClass.OuterSingleton)                                                       \
         {                                                                                                              \
-            static UObject* (*const Dependencies[])() = {(UObject * (*)()) TSuperConstruct};                          \
-            static const UECodeGen_Private::FClassParams ClassParams = {                                              \
-                &TClass::StaticClass, Dependencies, 1, nullptr, 0, nullptr, 0,                                         \
-                CLASS_Native | CLASS_Intrinsic | CLASS_MatchedSerializers};                                            \
-            UECodeGen_Private::ConstructUClass(Z_Registration_Info_UClass_##TClass.OuterSingleton, ClassParams);      \
+            static UObject* (*const Dependencies[])() = {(UObject * (*)()) TSuperConstruct};                           \
+            static const UECodeGen_Private::FClassParams ClassParams = {&TClass::StaticClass,                          \
+                                                                        Dependencies,                                  \
+                                                                        1,                                             \
+                                                                        nullptr,                                       \
+                                                                        0,                                             \
+                                                                        nullptr,                                       \
+                                                                        0,                                             \
+                                                                        CLASS_Native | CLASS_Intrinsic |               \
+                                                                            CLASS_MatchedSerializers};                 \
+            UECodeGen_Private::ConstructUClass(Z_Registration_Info_UClass_##TClass.OuterSingleton, ClassParams);       \
         }                                                                                                              \
         return Z_Registration_Info_UClass_##TClass.OuterSingleton;                                                     \
     }                                                                                                                  \
@@ -684,20 +693,22 @@ UObject* CoreUObjectPackage()
 
 FStructRegistrationInfo Z_Registration_Info_UScriptStruct_FVector;
 FStructRegistrationInfo Z_Registration_Info_UScriptStruct_FVector2D;
-}
+} // namespace
 
 UScriptStruct* Z_Construct_UScriptStruct_FVector()
 {
     if (!LoadSingleton(Z_Registration_Info_UScriptStruct_FVector.OuterSingleton))
     {
         using namespace UECodeGen_Private;
-        constexpr EPropertyFlags Flags = CPF_Edit | CPF_BlueprintVisible | CPF_ZeroConstructor | CPF_NativeAccessSpecifierPublic;
+        constexpr EPropertyFlags Flags =
+            CPF_Edit | CPF_BlueprintVisible | CPF_ZeroConstructor | CPF_NativeAccessSpecifierPublic;
         static const FPropertyParams X = MakeParams<double>("X", Flags, STRUCT_OFFSET(FVector, X));
         static const FPropertyParams Y = MakeParams<double>("Y", Flags, STRUCT_OFFSET(FVector, Y));
         static const FPropertyParams Z = MakeParams<double>("Z", Flags, STRUCT_OFFSET(FVector, Z));
         static const FPropertyParams* const Props[] = {&X, &Y, &Z};
-        static const FStructParams Params = {&CoreUObjectPackage, nullptr, &MakeStructOps<FVector>, "Vector", Props,
-                                             UE_ARRAY_COUNT(Props), sizeof(FVector), alignof(FVector)};
+        static const FStructParams Params = {
+            &CoreUObjectPackage,   nullptr,         &MakeStructOps<FVector>, "Vector", Props,
+            UE_ARRAY_COUNT(Props), sizeof(FVector), alignof(FVector)};
         ConstructUScriptStruct(Z_Registration_Info_UScriptStruct_FVector.OuterSingleton, Params);
     }
     return Z_Registration_Info_UScriptStruct_FVector.OuterSingleton;
@@ -708,12 +719,14 @@ UScriptStruct* Z_Construct_UScriptStruct_FVector2D()
     if (!LoadSingleton(Z_Registration_Info_UScriptStruct_FVector2D.OuterSingleton))
     {
         using namespace UECodeGen_Private;
-        constexpr EPropertyFlags Flags = CPF_Edit | CPF_BlueprintVisible | CPF_ZeroConstructor | CPF_NativeAccessSpecifierPublic;
+        constexpr EPropertyFlags Flags =
+            CPF_Edit | CPF_BlueprintVisible | CPF_ZeroConstructor | CPF_NativeAccessSpecifierPublic;
         static const FPropertyParams X = MakeParams<double>("X", Flags, STRUCT_OFFSET(FVector2D, X));
         static const FPropertyParams Y = MakeParams<double>("Y", Flags, STRUCT_OFFSET(FVector2D, Y));
         static const FPropertyParams* const Props[] = {&X, &Y};
-        static const FStructParams Params = {&CoreUObjectPackage, nullptr, &MakeStructOps<FVector2D>, "Vector2D", Props,
-                                             UE_ARRAY_COUNT(Props), sizeof(FVector2D), alignof(FVector2D)};
+        static const FStructParams Params = {
+            &CoreUObjectPackage,   nullptr,           &MakeStructOps<FVector2D>, "Vector2D", Props,
+            UE_ARRAY_COUNT(Props), sizeof(FVector2D), alignof(FVector2D)};
         ConstructUScriptStruct(Z_Registration_Info_UScriptStruct_FVector2D.OuterSingleton, Params);
     }
     return Z_Registration_Info_UScriptStruct_FVector2D.OuterSingleton;
@@ -755,4 +768,4 @@ void EnsureIntrinsicTypesConstructed()
     Z_Construct_UScriptStruct_FVector2D();
     GetTransientPackage();
 }
-}
+} // namespace UE::CoreUObject::Private

@@ -26,9 +26,9 @@ void FNativeFunctionRegistrar::RegisterFunction(UClass* Class, const char* NameU
     Class->AddNativeFunction(NameUTF8, Pointer);
 }
 
-void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UClass*& ReturnClass, void (*RegisterNativeFunc)(),
-                               uint32 InSize, uint32 InAlignment, UClass::ClassConstructorType InClassConstructor,
-                               UClass* (*InSuperClassFn)())
+void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UClass*& ReturnClass,
+                               void (*RegisterNativeFunc)(), uint32 InSize, uint32 InAlignment,
+                               UClass::ClassConstructorType InClassConstructor, UClass* (*InSuperClassFn)())
 {
     std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     if (ReturnClass)
@@ -41,7 +41,8 @@ void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UCla
     FMemory::Memzero(Memory, sizeof(UClass));
     UObject* const MemoryObject = static_cast<UObject*>(Memory);
     const int32 Index = GUObjectArray.AllocateIndex(MemoryObject, EInternalObjectFlags::Native);
-    FObjectInitializer Initializer(MemoryObject, nullptr, nullptr, FName(Name), RF_Public | RF_Standalone | RF_Transient, Index);
+    FObjectInitializer Initializer(MemoryObject, nullptr, nullptr, FName(Name),
+                                   RF_Public | RF_Standalone | RF_Transient, Index);
     {
         FScopedInitializer Scope(Initializer);
         UClass::__DefaultConstructor(Initializer);
@@ -143,7 +144,7 @@ int32 LocateBoolOffset(const FPropertyParams& Params)
     UE_LOG(LogObject, Error, "bool property %s: its setter wrote nothing", Params.NameUTF8);
     return 0;
 }
-}
+} // namespace
 
 FProperty* ConstructFProperty(FFieldVariant Owner, const FPropertyParams& Params)
 {
@@ -154,22 +155,17 @@ FProperty* ConstructFProperty(FFieldVariant Owner, const FPropertyParams& Params
     {
     case EPropertyGenFlags::Byte:
         return new FByteProperty(Owner, Name, Flags, Offset, Params.EnumFunc ? Params.EnumFunc() : nullptr);
-    case EPropertyGenFlags::Int:
-        return new FIntProperty(Owner, Name, Flags, Offset);
-    case EPropertyGenFlags::Float:
-        return new FFloatProperty(Owner, Name, Flags, Offset);
-    case EPropertyGenFlags::Double:
-        return new FDoubleProperty(Owner, Name, Flags, Offset);
+    case EPropertyGenFlags::Int: return new FIntProperty(Owner, Name, Flags, Offset);
+    case EPropertyGenFlags::Float: return new FFloatProperty(Owner, Name, Flags, Offset);
+    case EPropertyGenFlags::Double: return new FDoubleProperty(Owner, Name, Flags, Offset);
     case EPropertyGenFlags::Bool:
         return new FBoolProperty(Owner, Name, Flags, Params.SetBitFunc ? LocateBoolOffset(Params) : Offset);
-    case EPropertyGenFlags::Str:
-        return new FStrProperty(Owner, Name, Flags, Offset);
-    case EPropertyGenFlags::Name:
-        return new FNameProperty(Owner, Name, Flags, Offset);
+    case EPropertyGenFlags::Str: return new FStrProperty(Owner, Name, Flags, Offset);
+    case EPropertyGenFlags::Name: return new FNameProperty(Owner, Name, Flags, Offset);
     case EPropertyGenFlags::Object:
-        return new FObjectProperty(Owner, Name, Flags, Offset, Params.ClassFunc ? Params.ClassFunc() : UObject::StaticClass());
-    case EPropertyGenFlags::Struct:
-        return new FStructProperty(Owner, Name, Flags, Offset, Params.ScriptStructFunc());
+        return new FObjectProperty(Owner, Name, Flags, Offset,
+                                   Params.ClassFunc ? Params.ClassFunc() : UObject::StaticClass());
+    case EPropertyGenFlags::Struct: return new FStructProperty(Owner, Name, Flags, Offset, Params.ScriptStructFunc());
     case EPropertyGenFlags::Enum:
     {
         // Inner properties are made first (their sizes decide the outer's); the outer adopts them.
@@ -211,8 +207,7 @@ FProperty* ConstructFProperty(FFieldVariant Owner, const FPropertyParams& Params
     case EPropertyGenFlags::MulticastInlineDelegate:
         return new FMulticastInlineDelegateProperty(Owner, Name, Flags, Offset,
                                                     Params.SignatureFunc ? Params.SignatureFunc() : nullptr);
-    default:
-        break;
+    default: break;
     }
     return nullptr;
 }
@@ -257,7 +252,7 @@ T* NewNativeSingleton(T* const& Singleton, UObject* (*OuterFunc)(), const char* 
     Object->AtomicallySetInternalFlags(EInternalObjectFlags::Native);
     return Object;
 }
-}
+} // namespace
 
 void ConstructUFunction(UFunction** OutFunction, const FFunctionParams& Params)
 {
@@ -295,7 +290,8 @@ void ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params)
         }
         else
         {
-            UE_LOG(LogObject, Error, "native function %s has no registered thunk", TCHAR_TO_UTF8(*Function->GetPathName()));
+            UE_LOG(LogObject, Error, "native function %s has no registered thunk",
+                   TCHAR_TO_UTF8(*Function->GetPathName()));
         }
     }
 }
@@ -391,4 +387,4 @@ void ConstructUPackage(UPackage*& OutPackage, const FPackageParams& Params)
         Params.SingletonFuncArray[Index]();
     }
 }
-}
+} // namespace UECodeGen_Private

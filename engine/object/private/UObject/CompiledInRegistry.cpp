@@ -43,11 +43,11 @@ FString Entry(const TCHAR* Kind, const FString& PackageName, const TCHAR* Name)
     }
     return Result;
 }
-}
+} // namespace
 
-FRegisterCompiledInInfo::FRegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompiledInInfo* ClassInfo,
-                                                 size_t NumClassInfo, const FEnumRegisterCompiledInInfo* EnumInfo,
-                                                 size_t NumEnumInfo)
+FRegisterCompiledInInfo::FRegisterCompiledInInfo(const TCHAR* PackageName,
+                                                 const FClassRegisterCompiledInInfo* ClassInfo, size_t NumClassInfo,
+                                                 const FEnumRegisterCompiledInInfo* EnumInfo, size_t NumEnumInfo)
 {
     TouchObjectThreadContext();
     std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
@@ -67,7 +67,8 @@ FRegisterCompiledInInfo::FRegisterCompiledInInfo(const TCHAR* PackageName, const
     Registry.Pending.push_back(std::move(Record));
 }
 
-FRegisterCompiledInInfo::FRegisterCompiledInInfo(UPackage* (*Construct)(), const TCHAR* PackageName, FPackageRegistrationInfo& Info)
+FRegisterCompiledInInfo::FRegisterCompiledInInfo(UPackage* (*Construct)(), const TCHAR* PackageName,
+                                                 FPackageRegistrationInfo& Info)
 {
     TouchObjectThreadContext();
     std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
@@ -144,4 +145,4 @@ void AnnounceCompiledInObject(const FString& PackageName, const FString& ObjectN
     std::lock_guard<FRegistrationLock> Guard(GetRegistrationLock());
     GetRegistry().Announced.Add(TPair<FString, FString>(PackageName, ObjectName));
 }
-}
+} // namespace UE::CoreUObject::Private

@@ -86,7 +86,7 @@ void TraceObject(UObject* Object, FMarkingCollector& Collector)
     }
     Object->AddReferencedObjects(Collector);
 }
-}
+} // namespace
 
 // FGCCSyncObject
 
@@ -108,7 +108,7 @@ FGCSyncState& GetGCSyncState()
 
 // How many LockAsync calls of this thread are not undone yet; only the outermost one waits and counts.
 thread_local int32 GAsyncLockDepth = 0;
-}
+} // namespace
 
 FGCCSyncObject& FGCCSyncObject::Get()
 {
@@ -187,9 +187,7 @@ FGCObject::FGCObject()
     Registry.Objects.insert(this);
 }
 
-FGCObject::FGCObject(const FGCObject&) : FGCObject()
-{
-}
+FGCObject::FGCObject(const FGCObject&) : FGCObject() {}
 
 FGCObject::~FGCObject()
 {

@@ -57,14 +57,14 @@ bool ClassMatches(const UObject* Object, const UClass* Class)
 {
     return !Class || Object->IsA(Class);
 }
-}
+} // namespace
 
 namespace
 {
 // This thread's holds of the registration lock, and whether the outermost one entered the async lock.
 thread_local int32 GRegistrationLockDepth = 0;
 thread_local bool GIsRegistrationLockAsync = false;
-}
+} // namespace
 
 void FRegistrationLock::lock()
 {
@@ -120,7 +120,8 @@ void UnhashObject(UObject* Object)
     }
 }
 
-static UObject* FindObjectInHashLocked(FObjectHash& Hash, const UClass* Class, const UObject* Outer, FName Name, bool bExactOuter)
+static UObject* FindObjectInHashLocked(FObjectHash& Hash, const UClass* Class, const UObject* Outer, FName Name,
+                                       bool bExactOuter)
 {
     auto It = Hash.ByName.find(Name);
     if (It == Hash.ByName.end())
@@ -168,7 +169,8 @@ void HashReservedObject(UObject* Object, const UObject* Outer, FName Name)
     FObjectHash& Hash = GetObjectHash();
     std::lock_guard<std::mutex> Guard(Hash.Lock);
     Hash.ByName[Object->GetFName()].push_back(Object);
-    const auto Found = std::find(Hash.Reserved.begin(), Hash.Reserved.end(), std::pair<const UObject*, FName>(Outer, Name));
+    const auto Found =
+        std::find(Hash.Reserved.begin(), Hash.Reserved.end(), std::pair<const UObject*, FName>(Outer, Name));
     if (Found != Hash.Reserved.end())
     {
         Hash.Reserved.erase(Found);
@@ -196,7 +198,8 @@ void FindObjectsWithName(FName Name, TArray<UObject*>& Out)
 template<class FuncType>
 static void ForEachScriptOwnedProperty(UClass* Class, FuncType Func)
 {
-    for (UClass* Current = Class; Current && !Current->HasAnyClassFlags(CLASS_Native); Current = Current->GetSuperClass())
+    for (UClass* Current = Class; Current && !Current->HasAnyClassFlags(CLASS_Native);
+         Current = Current->GetSuperClass())
     {
         for (FField* Field = Current->ChildProperties; Field; Field = Field->Next)
         {
@@ -210,7 +213,8 @@ void DestroyObjectMemory(UObject* Object)
     UnhashObject(Object);
     if (UClass* Class = Object->GetClass())
     {
-        ForEachScriptOwnedProperty(Class, [Object](FProperty* Property) { Property->DestroyValue_InContainer(Object); });
+        ForEachScriptOwnedProperty(Class,
+                                   [Object](FProperty* Property) { Property->DestroyValue_InContainer(Object); });
     }
     const int32 Index = FObjectInternals::GetIndex(Object);
     Object->~UObject();
@@ -310,7 +314,7 @@ bool IsClassChildOf(const UClass* Class, const UClass* Base)
 {
     return Class && Class->IsChildOf(Base);
 }
-}
+} // namespace UE::CoreUObject::Private
 
 using namespace UE::CoreUObject::Private;
 
@@ -400,7 +404,13 @@ UClass* Z_Construct_UClass_UObject()
     if (!Z_Registration_Info_UClass_UObject.OuterSingleton)
     {
         static const UECodeGen_Private::FClassParams ClassParams = {
-            &UObject::StaticClass, nullptr, 0, nullptr, 0, nullptr, 0,
+            &UObject::StaticClass,
+            nullptr,
+            0,
+            nullptr,
+            0,
+            nullptr,
+            0,
             CLASS_Native | CLASS_Intrinsic | CLASS_MatchedSerializers};
         UECodeGen_Private::ConstructUClass(Z_Registration_Info_UClass_UObject.OuterSingleton, ClassParams);
     }
@@ -436,7 +446,8 @@ FString UObject::GetPathName() const
     }
     FString Result = OuterPrivate->GetPathName();
     // A subobject of a top-level object is separated by ':', every other level by '.'.
-    const bool bSubobject = OuterPrivate->OuterPrivate && !IsPackageObject(OuterPrivate) && IsPackageObject(OuterPrivate->OuterPrivate);
+    const bool bSubobject =
+        OuterPrivate->OuterPrivate && !IsPackageObject(OuterPrivate) && IsPackageObject(OuterPrivate->OuterPrivate);
     Result.AppendChar(bSubobject ? u':' : u'.');
     Result += GetName();
     return Result;
@@ -498,26 +509,18 @@ bool UObject::IsValidLowLevel() const
     return Item && Item->GetObject() == this && ClassPrivate != nullptr;
 }
 
-void UObject::PostInitProperties()
-{
-}
+void UObject::PostInitProperties() {}
 
-void UObject::BeginDestroy()
-{
-}
+void UObject::BeginDestroy() {}
 
-void UObject::FinishDestroy()
-{
-}
+void UObject::FinishDestroy() {}
 
 UWorld* UObject::GetWorld() const
 {
     return OuterPrivate ? OuterPrivate->GetWorld() : nullptr;
 }
 
-void UObject::AddReferencedObjects(FReferenceCollector& Collector)
-{
-}
+void UObject::AddReferencedObjects(FReferenceCollector& Collector) {}
 
 UFunction* UObject::FindFunction(FName InName) const
 {
@@ -550,7 +553,7 @@ FName MakeUniqueObjectName(UObject* Outer, UClass* Class)
         }
     }
 }
-}
+} // namespace
 
 UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& Params)
 {
@@ -612,19 +615,22 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
     FObjectInitializer Initializer(Object, Class, Outer, Name, Flags, Index);
     {
         FScopedInitializer Scope(Initializer);
-        UClass::ClassConstructorType Constructor = Class->ClassConstructor ? Class->ClassConstructor : &UObject::__DefaultConstructor;
+        UClass::ClassConstructorType Constructor =
+            Class->ClassConstructor ? Class->ClassConstructor : &UObject::__DefaultConstructor;
         Constructor(Initializer);
     }
 
     // Values of run-time class properties start as the default object's (or as defaults for the default object).
     UObject* DefaultObject = (Flags & RF_ClassDefaultObject) ? nullptr : Class->GetDefaultObject(false);
-    ForEachScriptOwnedProperty(Class, [Object, DefaultObject](FProperty* Property) {
-        Property->InitializeValue_InContainer(Object);
-        if (DefaultObject)
-        {
-            Property->CopyCompleteValue_InContainer(Object, DefaultObject);
-        }
-    });
+    ForEachScriptOwnedProperty(Class,
+                               [Object, DefaultObject](FProperty* Property)
+                               {
+                                   Property->InitializeValue_InContainer(Object);
+                                   if (DefaultObject)
+                                   {
+                                       Property->CopyCompleteValue_InContainer(Object, DefaultObject);
+                                   }
+                               });
 
     Object->AtomicallyClearInternalFlags(EInternalObjectFlags::PendingConstruction);
     HashReservedObject(Object, Outer, Name);
@@ -698,7 +704,7 @@ UObject* FindObjectByDottedPath(UClass* Class, UObject* Outer, const FString& Pa
     }
     return Current;
 }
-}
+} // namespace
 
 UObject* StaticFindObject(UClass* Class, UObject* Outer, const TCHAR* Name)
 {
@@ -730,7 +736,8 @@ UObject* StaticFindObject(UClass* Class, UObject* Outer, const TCHAR* Name)
     }
 
     // "/Script/Pkg.Outer:Inner.Deeper": the package, then each level.
-    const int32 Split = (DotIndex == INDEX_NONE) ? ColonIndex : (ColonIndex == INDEX_NONE ? DotIndex : std::min(DotIndex, ColonIndex));
+    const int32 Split =
+        (DotIndex == INDEX_NONE) ? ColonIndex : (ColonIndex == INDEX_NONE ? DotIndex : std::min(DotIndex, ColonIndex));
     UObject* const Package = FindPackage(*Path.Left(Split));
     FString Rest = Path.RightChop(Split + 1);
     Rest.ReplaceInline(TEXT(":"), TEXT("."));
@@ -796,7 +803,7 @@ T* FindReflectionObjectByName(const FString& NameWithoutPrefix, const TCHAR* Pre
     }
     return nullptr;
 }
-}
+} // namespace
 
 UClass* FindClassByName(const FString& NameWithoutPrefix)
 {

@@ -28,7 +28,10 @@ struct FObjectInitializerStack
 /** Makes Initializer the current one for the duration of a constructor call. */
 struct FScopedInitializer
 {
-    explicit FScopedInitializer(FObjectInitializer& Initializer) { FObjectInitializerStack::Get().push_back(&Initializer); }
+    explicit FScopedInitializer(FObjectInitializer& Initializer)
+    {
+        FObjectInitializerStack::Get().push_back(&Initializer);
+    }
     ~FScopedInitializer() { FObjectInitializerStack::Get().pop_back(); }
     FScopedInitializer(const FScopedInitializer&) = delete;
     FScopedInitializer& operator=(const FScopedInitializer&) = delete;
@@ -92,7 +95,7 @@ void AnnounceCompiledInObject(const FString& PackageName, const FString& ObjectN
 
 /** Notes the calling thread as the object layer's game thread when none is set yet. */
 void TouchObjectThreadContext();
-}
+} // namespace UE::CoreUObject::Private
 
 struct FScriptArrayOps;
 struct FScriptMapOps;
@@ -104,4 +107,4 @@ namespace UE::CoreUObject::Private
 void RegisterArrayOps(const FProperty* Inner, const FScriptArrayOps* Ops);
 /** Remembers the TMap operations generated code captured, for maps built at run time with those types. */
 void RegisterMapOps(const FProperty* Key, const FProperty* Value, const FScriptMapOps* Ops);
-}
+} // namespace UE::CoreUObject::Private

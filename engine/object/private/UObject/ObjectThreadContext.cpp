@@ -9,7 +9,7 @@ namespace
 {
 // Zero means "not chosen yet": the first thread that asks becomes the game thread.
 std::atomic<uint32> GObjectGameThreadId{0};
-}
+} // namespace
 
 void SetGameThreadId(uint32 ThreadId)
 {
@@ -37,4 +37,4 @@ void TouchObjectThreadContext()
         GObjectGameThreadId.compare_exchange_strong(Expected, FPlatformTLS::GetCurrentThreadId());
     }
 }
-}
+} // namespace UE::CoreUObject::Private

@@ -87,7 +87,7 @@ FOpsRegistry& GetOpsRegistry()
     static FOpsRegistry* Registry = new FOpsRegistry();
     return *Registry;
 }
-}
+} // namespace
 
 const FScriptArrayOps* FArrayProperty::FindOpsForInner(const FProperty* Inner)
 {
@@ -135,4 +135,4 @@ void RegisterMapOps(const FProperty* Key, const FProperty* Value, const FScriptM
     std::lock_guard<std::mutex> Guard(Registry.Lock);
     Registry.MapOps.emplace(ContainerKey(Key) + u"," + ContainerKey(Value), Ops);
 }
-}
+} // namespace UE::CoreUObject::Private

@@ -93,8 +93,8 @@ void FMulticastScriptDelegate::Remove(const FScriptDelegate& Delegate)
 
 void FMulticastScriptDelegate::Remove(const UObject* InObject, FName InFunctionName)
 {
-    InvocationList.RemoveAll(
-        [InObject, InFunctionName](const FScriptDelegate& Delegate) { return Delegate.IsBoundToObjectFunction(InObject, InFunctionName); });
+    InvocationList.RemoveAll([InObject, InFunctionName](const FScriptDelegate& Delegate)
+                             { return Delegate.IsBoundToObjectFunction(InObject, InFunctionName); });
 }
 
 void FMulticastScriptDelegate::RemoveAll(const UObject* InObject)

@@ -26,7 +26,8 @@ int32 FUObjectArray::AllocateIndex(UObject* Object, EInternalObjectFlags Initial
         checkf(ChunkIndex < MaxChunks, "object array is full");
         if (!Chunks[ChunkIndex])
         {
-            FUObjectItem* Chunk = static_cast<FUObjectItem*>(FMemory::Malloc(sizeof(FUObjectItem) * ChunkSize, alignof(FUObjectItem)));
+            FUObjectItem* Chunk =
+                static_cast<FUObjectItem*>(FMemory::Malloc(sizeof(FUObjectItem) * ChunkSize, alignof(FUObjectItem)));
             for (int32 Slot = 0; Slot < ChunkSize; ++Slot)
             {
                 new (&Chunk[Slot]) FUObjectItem();

@@ -9,9 +9,7 @@
 
 // FField
 
-FField::FField(FFieldVariant InOwner, FName InName) : Owner(InOwner), NamePrivate(InName)
-{
-}
+FField::FField(FFieldVariant InOwner, FName InName) : Owner(InOwner), NamePrivate(InName) {}
 
 FField::~FField() = default;
 
@@ -127,7 +125,7 @@ void AppendFloat(FString& Out, float Value)
     *End = '\0';
     Out += FString(Buffer);
 }
-}
+} // namespace
 
 FByteProperty::FByteProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UEnum* InEnum)
     : TProperty_Numeric<uint8>(InOwner, InName, InFlags, InOffset), Enum(InEnum)
@@ -462,14 +460,15 @@ void FArrayProperty::CopyValuesInternal(void* Dest, const void* Src, int32 Count
 {
     for (int32 Index = 0; Index < Count; ++Index)
     {
-        ArrayOps->Copy(static_cast<uint8*>(Dest) + Index * ElementSize, static_cast<const uint8*>(Src) + Index * ElementSize);
+        ArrayOps->Copy(static_cast<uint8*>(Dest) + Index * ElementSize,
+                       static_cast<const uint8*>(Src) + Index * ElementSize);
     }
 }
 
 // Maps
 
-FMapProperty::FMapProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, FProperty* InKeyProp,
-                           FProperty* InValueProp, const FScriptMapOps* InOps)
+FMapProperty::FMapProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset,
+                           FProperty* InKeyProp, FProperty* InValueProp, const FScriptMapOps* InOps)
     : FProperty(InOwner, InName, InFlags, InOffset, 0, 1), KeyProp(InKeyProp), ValueProp(InValueProp), MapOps(InOps)
 {
     check(KeyProp && ValueProp);
@@ -499,7 +498,7 @@ struct FMapVisitContext
     FReferenceCollector* Collector;
     bool bFirst;
 };
-}
+} // namespace
 
 bool FMapProperty::Identical(const void* A, const void* B) const
 {
@@ -527,7 +526,8 @@ void FMapProperty::ExportTextItem(FString& Out, const void* Value) const
     Out.AppendChar(u'(');
     MapOps->ForEachPair(
         const_cast<void*>(Value),
-        [](void* RawContext, void* Key, void* PairValue) {
+        [](void* RawContext, void* Key, void* PairValue)
+        {
             FMapVisitContext& Ctx = *static_cast<FMapVisitContext*>(RawContext);
             if (!Ctx.bFirst)
             {
@@ -546,7 +546,8 @@ void FMapProperty::ExportTextItem(FString& Out, const void* Value) const
 
 FString FMapProperty::GetCPPType() const
 {
-    return FString(TEXT("TMap<")) + KeyProp->GetCPPType() + FString(TEXT(",")) + ValueProp->GetCPPType() + FString(TEXT(">"));
+    return FString(TEXT("TMap<")) + KeyProp->GetCPPType() + FString(TEXT(",")) + ValueProp->GetCPPType() +
+           FString(TEXT(">"));
 }
 
 bool FMapProperty::ContainsObjectReference() const
@@ -559,7 +560,8 @@ void FMapProperty::CollectReferences(void* Value, FReferenceCollector& Collector
     FMapVisitContext Context{this, nullptr, &Collector, true};
     MapOps->ForEachPair(
         Value,
-        [](void* RawContext, void* Key, void* PairValue) {
+        [](void* RawContext, void* Key, void* PairValue)
+        {
             FMapVisitContext& Ctx = *static_cast<FMapVisitContext*>(RawContext);
             Ctx.Property->KeyProp->CollectReferences(Key, *Ctx.Collector);
             Ctx.Property->ValueProp->CollectReferences(PairValue, *Ctx.Collector);
@@ -587,7 +589,8 @@ void FMapProperty::CopyValuesInternal(void* Dest, const void* Src, int32 Count) 
 {
     for (int32 Index = 0; Index < Count; ++Index)
     {
-        MapOps->Copy(static_cast<uint8*>(Dest) + Index * ElementSize, static_cast<const uint8*>(Src) + Index * ElementSize);
+        MapOps->Copy(static_cast<uint8*>(Dest) + Index * ElementSize,
+                     static_cast<const uint8*>(Src) + Index * ElementSize);
     }
 }
 
@@ -609,9 +612,11 @@ uint8* FScriptMapHelper::GetValuePtr(int32 Index) const
 
 // Multicast delegates
 
-FMulticastInlineDelegateProperty::FMulticastInlineDelegateProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags,
-                                                                   int32 InOffset, UFunction* InSignatureFunction)
-    : FProperty(InOwner, InName, InFlags, InOffset, sizeof(FMulticastScriptDelegate), alignof(FMulticastScriptDelegate)),
+FMulticastInlineDelegateProperty::FMulticastInlineDelegateProperty(FFieldVariant InOwner, FName InName,
+                                                                   EPropertyFlags InFlags, int32 InOffset,
+                                                                   UFunction* InSignatureFunction)
+    : FProperty(InOwner, InName, InFlags, InOffset, sizeof(FMulticastScriptDelegate),
+                alignof(FMulticastScriptDelegate)),
       SignatureFunction(InSignatureFunction)
 {
 }

@@ -145,25 +145,27 @@ FPropertyParams MakeParams(const char* Name, EPropertyFlags Flags, int32 Offset,
 }
 
 /** A uint8 property holding values of the enum EnumFunc returns (TEnumAsByte). */
-COREUOBJECT_API FPropertyParams MakeByteParams(const char* Name, EPropertyFlags Flags, int32 Offset, UEnum* (*EnumFunc)());
+COREUOBJECT_API FPropertyParams MakeByteParams(const char* Name, EPropertyFlags Flags, int32 Offset,
+                                               UEnum* (*EnumFunc)());
 
 /**
  * A native bool inside a block of ParmsSize bytes (parameter struct or class); its offset is found by calling
  * SetBitFunc on a zeroed block.
  */
-COREUOBJECT_API FPropertyParams MakeBoolParams(const char* Name, EPropertyFlags Flags, uint32 ElementSize, uint32 ParmsSize,
-                                               void (*SetBitFunc)(void*));
+COREUOBJECT_API FPropertyParams MakeBoolParams(const char* Name, EPropertyFlags Flags, uint32 ElementSize,
+                                               uint32 ParmsSize, void (*SetBitFunc)(void*));
 
 /** An enum class value stored as the Underlying property. */
-COREUOBJECT_API FPropertyParams MakeEnumParams(const char* Name, EPropertyFlags Flags, int32 Offset, UEnum* (*EnumFunc)(),
-                                               const FPropertyParams* Underlying);
+COREUOBJECT_API FPropertyParams MakeEnumParams(const char* Name, EPropertyFlags Flags, int32 Offset,
+                                               UEnum* (*EnumFunc)(), const FPropertyParams* Underlying);
 
 /** A struct value. */
 COREUOBJECT_API FPropertyParams MakeStructParams(const char* Name, EPropertyFlags Flags, int32 Offset,
                                                  UScriptStruct* (*StructFunc)());
 
 /** An object pointer. */
-COREUOBJECT_API FPropertyParams MakeObjectParams(const char* Name, EPropertyFlags Flags, int32 Offset, UClass* (*ClassFunc)());
+COREUOBJECT_API FPropertyParams MakeObjectParams(const char* Name, EPropertyFlags Flags, int32 Offset,
+                                                 UClass* (*ClassFunc)());
 
 template<class T>
 struct TArrayElement;
@@ -220,7 +222,8 @@ FPropertyParams MakeDelegateParams(const char* Name, EPropertyFlags Flags, int32
 COREUOBJECT_API FProperty* ConstructFProperty(FFieldVariant Owner, const FPropertyParams& Params);
 
 /** Adds the properties of PropertyArray to Struct, in array order. */
-COREUOBJECT_API void ConstructFProperties(UStruct* Struct, const FPropertyParams* const* PropertyArray, int32 NumProperties);
+COREUOBJECT_API void ConstructFProperties(UStruct* Struct, const FPropertyParams* const* PropertyArray,
+                                          int32 NumProperties);
 
 /** A function to build. */
 struct FFunctionParams
@@ -322,7 +325,7 @@ struct FPackageParams
  * DeclarationsCRC, 0, 0), then calls the singleton functions in order.
  */
 COREUOBJECT_API void ConstructUPackage(UPackage*& OutPackage, const FPackageParams& Params);
-}
+} // namespace UECodeGen_Private
 
 /**
  * Builds the class object of a compiled-in class (no properties or functions yet) and stores it in

@@ -65,8 +65,8 @@ struct FEnumRegisterCompiledInInfo
 struct COREUOBJECT_API FRegisterCompiledInInfo
 {
     /** Registers the classes and enums of one header of package PackageName. */
-    FRegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompiledInInfo* ClassInfo, size_t NumClassInfo,
-                            const FEnumRegisterCompiledInInfo* EnumInfo, size_t NumEnumInfo);
+    FRegisterCompiledInInfo(const TCHAR* PackageName, const FClassRegisterCompiledInInfo* ClassInfo,
+                            size_t NumClassInfo, const FEnumRegisterCompiledInInfo* EnumInfo, size_t NumEnumInfo);
     /** Notes the package's record (the package itself is built on demand by its classes and enums). */
     FRegisterCompiledInInfo(UPackage* (*Construct)(), const TCHAR* PackageName, FPackageRegistrationInfo& Info);
 };

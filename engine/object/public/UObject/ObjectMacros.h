@@ -17,14 +17,38 @@ class FObjectInitializer;
 
 /** Gives a plain or scoped flag enum the bitwise operators |, &, ^, ~ and their assignments. */
 #define ENUM_CLASS_FLAGS(Enum)                                                                                         \
-    inline constexpr Enum& operator|=(Enum& A, Enum B) { return A = (Enum)((std::underlying_type_t<Enum>)A | (std::underlying_type_t<Enum>)B); } \
-    inline constexpr Enum& operator&=(Enum& A, Enum B) { return A = (Enum)((std::underlying_type_t<Enum>)A & (std::underlying_type_t<Enum>)B); } \
-    inline constexpr Enum& operator^=(Enum& A, Enum B) { return A = (Enum)((std::underlying_type_t<Enum>)A ^ (std::underlying_type_t<Enum>)B); } \
-    inline constexpr Enum operator|(Enum A, Enum B) { return (Enum)((std::underlying_type_t<Enum>)A | (std::underlying_type_t<Enum>)B); } \
-    inline constexpr Enum operator&(Enum A, Enum B) { return (Enum)((std::underlying_type_t<Enum>)A & (std::underlying_type_t<Enum>)B); } \
-    inline constexpr Enum operator^(Enum A, Enum B) { return (Enum)((std::underlying_type_t<Enum>)A ^ (std::underlying_type_t<Enum>)B); } \
-    inline constexpr Enum operator~(Enum A) { return (Enum)~(std::underlying_type_t<Enum>)A; }                          \
-    inline constexpr bool operator!(Enum A) { return !(std::underlying_type_t<Enum>)A; }
+    inline constexpr Enum& operator|=(Enum& A, Enum B)                                                                 \
+    {                                                                                                                  \
+        return A = (Enum)((std::underlying_type_t<Enum>)A | (std::underlying_type_t<Enum>)B);                          \
+    }                                                                                                                  \
+    inline constexpr Enum& operator&=(Enum& A, Enum B)                                                                 \
+    {                                                                                                                  \
+        return A = (Enum)((std::underlying_type_t<Enum>)A & (std::underlying_type_t<Enum>)B);                          \
+    }                                                                                                                  \
+    inline constexpr Enum& operator^=(Enum& A, Enum B)                                                                 \
+    {                                                                                                                  \
+        return A = (Enum)((std::underlying_type_t<Enum>)A ^ (std::underlying_type_t<Enum>)B);                          \
+    }                                                                                                                  \
+    inline constexpr Enum operator|(Enum A, Enum B)                                                                    \
+    {                                                                                                                  \
+        return (Enum)((std::underlying_type_t<Enum>)A | (std::underlying_type_t<Enum>)B);                              \
+    }                                                                                                                  \
+    inline constexpr Enum operator&(Enum A, Enum B)                                                                    \
+    {                                                                                                                  \
+        return (Enum)((std::underlying_type_t<Enum>)A & (std::underlying_type_t<Enum>)B);                              \
+    }                                                                                                                  \
+    inline constexpr Enum operator^(Enum A, Enum B)                                                                    \
+    {                                                                                                                  \
+        return (Enum)((std::underlying_type_t<Enum>)A ^ (std::underlying_type_t<Enum>)B);                              \
+    }                                                                                                                  \
+    inline constexpr Enum operator~(Enum A)                                                                            \
+    {                                                                                                                  \
+        return (Enum) ~(std::underlying_type_t<Enum>)A;                                                                \
+    }                                                                                                                  \
+    inline constexpr bool operator!(Enum A)                                                                            \
+    {                                                                                                                  \
+        return !(std::underlying_type_t<Enum>)A;                                                                       \
+    }
 
 /** True when Flags has any bit of Contains. */
 template<typename Enum>
@@ -193,7 +217,7 @@ namespace UE::CoreUObject::Private
 // Member offsets of classes with virtual functions: offsetof is only conditionally supported there and
 // warns, so the offset is taken from a fake address that is never dereferenced.
 inline constexpr UPTRINT OffsetProbeAddress = 4096;
-}
+} // namespace UE::CoreUObject::Private
 
 /** Byte offset of Member inside Struct (also for classes that are not standard-layout). */
 #define STRUCT_OFFSET(Struct, Member)                                                                                  \
@@ -235,7 +259,7 @@ void StoreSingleton(T*& Singleton, T* Value)
 {
     std::atomic_ref<T*>(Singleton).store(Value, std::memory_order_release);
 }
-}
+} // namespace UE::CoreUObject::Private
 
 /**
  * Declares the static class accessors of a reflected class; used by the generated GENERATED_BODY.
@@ -250,13 +274,19 @@ public:                                                                         
     using ThisClass = TClass;                                                                                          \
     using Super = TSuperClass;                                                                                         \
     using Super::Super;                                                                                                \
-    /** Builds (on first use) and returns the class object of this C++ class. */                                      \
+    /** Builds (on first use) and returns the class object of this C++ class. */                                       \
     static UClass* GetPrivateStaticClass();                                                                            \
-    /** The class object of this C++ class. */                                                                        \
-    static UClass* StaticClass() { return GetPrivateStaticClass(); }                                                   \
-    /** The package the class lives in, e.g. "/Script/VornlexLib". */                                                 \
-    static const TCHAR* StaticPackage() { return TPackage; }                                                           \
-    /** Runs the C++ constructor on the memory of the object being made. */                                           \
+    /** The class object of this C++ class. */                                                                         \
+    static UClass* StaticClass()                                                                                       \
+    {                                                                                                                  \
+        return GetPrivateStaticClass();                                                                                \
+    }                                                                                                                  \
+    /** The package the class lives in, e.g. "/Script/VornlexLib". */                                                  \
+    static const TCHAR* StaticPackage()                                                                                \
+    {                                                                                                                  \
+        return TPackage;                                                                                               \
+    }                                                                                                                  \
+    /** Runs the C++ constructor on the memory of the object being made. */                                            \
     static void __DefaultConstructor(const FObjectInitializer& X)                                                      \
     {                                                                                                                  \
         ::UE::CoreUObject::Private::ConstructInPlace<TClass>(X, ::UE::CoreUObject::Private::GetInitializerObject(X));  \
@@ -270,7 +300,8 @@ public:                                                                         
     static FClassRegistrationInfo Z_Registration_Info_UClass_##TClass;                                                 \
     UClass* TClass::GetPrivateStaticClass()                                                                            \
     {                                                                                                                  \
-        if (UClass* Existing = ::UE::CoreUObject::Private::LoadSingleton(Z_Registration_Info_UClass_##TClass.InnerSingleton)) \
+        if (UClass* Existing =                                                                                         \
+                ::UE::CoreUObject::Private::LoadSingleton(Z_Registration_Info_UClass_##TClass.InnerSingleton))         \
         {                                                                                                              \
             return Existing;                                                                                           \
         }                                                                                                              \

@@ -186,14 +186,14 @@ private:
     {                                                                                                                  \
     public:                                                                                                            \
         TName() = default;                                                                                             \
-        /** Calls every live binding with these arguments. */                                                        \
+        /** Calls every live binding with these arguments. */                                                          \
         void Broadcast(TParamsDecl) const { TWrapper(*this TArgs); }                                                   \
     };
 
 #define DECLARE_DYNAMIC_MULTICAST_DELEGATE(DelegateName)                                                               \
     BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                        \
-    FUNC_DECLARE_DYNAMIC_MULTICAST_DELEGATE(DelegateName, DelegateName##_DelegateWrapper, FUNC_DECLARE_DELEGATE_PARAMS(), \
-                                            FUNC_DELEGATE_ARGS())
+    FUNC_DECLARE_DYNAMIC_MULTICAST_DELEGATE(DelegateName, DelegateName##_DelegateWrapper,                              \
+                                            FUNC_DECLARE_DELEGATE_PARAMS(), FUNC_DELEGATE_ARGS())
 
 #define DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(DelegateName, Param1Type, Param1Name)                              \
     BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                        \
@@ -201,13 +201,14 @@ private:
                                             FUNC_DECLARE_DELEGATE_PARAMS(Param1Type Param1Name),                       \
                                             FUNC_DELEGATE_ARGS(Param1Name))
 
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(DelegateName, Param1Type, Param1Name, Param2Type, Param2Name)      \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(DelegateName, Param1Type, Param1Name, Param2Type, Param2Name)     \
     BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                        \
-    FUNC_DECLARE_DYNAMIC_MULTICAST_DELEGATE(DelegateName, DelegateName##_DelegateWrapper,                              \
-                                            FUNC_DECLARE_DELEGATE_PARAMS(Param1Type Param1Name, Param2Type Param2Name), \
-                                            FUNC_DELEGATE_ARGS(Param1Name, Param2Name))
+    FUNC_DECLARE_DYNAMIC_MULTICAST_DELEGATE(                                                                           \
+        DelegateName, DelegateName##_DelegateWrapper,                                                                  \
+        FUNC_DECLARE_DELEGATE_PARAMS(Param1Type Param1Name, Param2Type Param2Name),                                    \
+        FUNC_DELEGATE_ARGS(Param1Name, Param2Name))
 
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(DelegateName, Param1Type, Param1Name, Param2Type, Param2Name,    \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(DelegateName, Param1Type, Param1Name, Param2Type, Param2Name,   \
                                                        Param3Type, Param3Name)                                         \
     BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                        \
     FUNC_DECLARE_DYNAMIC_MULTICAST_DELEGATE(                                                                           \
@@ -215,11 +216,11 @@ private:
         FUNC_DECLARE_DELEGATE_PARAMS(Param1Type Param1Name, Param2Type Param2Name, Param3Type Param3Name),             \
         FUNC_DELEGATE_ARGS(Param1Name, Param2Name, Param3Name))
 
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(DelegateName, Param1Type, Param1Name, Param2Type, Param2Name,     \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(DelegateName, Param1Type, Param1Name, Param2Type, Param2Name,    \
                                                       Param3Type, Param3Name, Param4Type, Param4Name)                  \
     BODY_MACRO_COMBINE(CURRENT_FILE_ID, _, __LINE__, _DELEGATE)                                                        \
-    FUNC_DECLARE_DYNAMIC_MULTICAST_DELEGATE(                                                                           \
-        DelegateName, DelegateName##_DelegateWrapper,                                                                  \
-        FUNC_DECLARE_DELEGATE_PARAMS(Param1Type Param1Name, Param2Type Param2Name, Param3Type Param3Name,              \
-                                     Param4Type Param4Name),                                                           \
-        FUNC_DELEGATE_ARGS(Param1Name, Param2Name, Param3Name, Param4Name))
+    FUNC_DECLARE_DYNAMIC_MULTICAST_DELEGATE(DelegateName, DelegateName##_DelegateWrapper,                              \
+                                            FUNC_DECLARE_DELEGATE_PARAMS(Param1Type Param1Name, Param2Type Param2Name, \
+                                                                         Param3Type Param3Name,                        \
+                                                                         Param4Type Param4Name),                       \
+                                            FUNC_DELEGATE_ARGS(Param1Name, Param2Name, Param3Name, Param4Name))

@@ -47,12 +47,9 @@ struct FFrame
     /** A frame of Node running on Object over Locals; Code comes from Node's script (null when it has none). */
     FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InPrevious = nullptr,
            FField* InPropertyChainForCompiledIn = nullptr)
-        : Node(InNode)
-        , Object(InObject)
-        , Code(InNode && InNode->Script.Num() > 0 ? InNode->Script.GetData() : nullptr)
-        , Locals(static_cast<uint8*>(InLocals))
-        , PreviousFrame(InPrevious)
-        , PropertyChainForCompiledIn(InPropertyChainForCompiledIn)
+        : Node(InNode), Object(InObject), Code(InNode && InNode->Script.Num() > 0 ? InNode->Script.GetData() : nullptr),
+          Locals(static_cast<uint8*>(InLocals)), PreviousFrame(InPrevious),
+          PropertyChainForCompiledIn(InPropertyChainForCompiledIn)
     {
     }
     FFrame(const FFrame&) = delete;
@@ -100,7 +97,7 @@ struct FFrame
      * Evaluates the next argument of a native call into Result (see StepExplicitParameter for frames without code).
      * TNativeType, deduced from Result, lets a frame without code copy the value as its C++ type.
      */
-    template <class TProperty, class TNativeType = void>
+    template<class TProperty, class TNativeType = void>
     FORCEINLINE void StepCompiledIn(TNativeType* Result)
     {
         if (Code)
@@ -138,7 +135,7 @@ struct FFrame
     }
 
     /** Copies the value at Address (of a TProperty) into a thunk's local of its C++ type. */
-    template <class TProperty, class TNativeType>
+    template<class TProperty, class TNativeType>
     static FORCEINLINE void CopyToNative(TNativeType* Result, const uint8* Address)
     {
         if constexpr (std::is_same_v<TProperty, FBoolProperty>)
@@ -169,9 +166,8 @@ struct FFrame
         std::memcpy(&Property, Code + 1, sizeof(Property));
         Code += 1 + sizeof(Property);
         MostRecentProperty = Property;
-        MostRecentPropertyAddress =
-            Property->ContainerPtrToValuePtr<uint8>(Token == EX_LocalPlainVariable ? static_cast<void*>(Locals)
-                                                                                    : static_cast<void*>(Object));
+        MostRecentPropertyAddress = Property->ContainerPtrToValuePtr<uint8>(
+            Token == EX_LocalPlainVariable ? static_cast<void*>(Locals) : static_cast<void*>(Object));
         return MostRecentPropertyAddress;
     }
 
@@ -179,7 +175,7 @@ struct FFrame
      * Evaluates the next (out) argument of a native call and returns the storage the callee should use:
      * the caller's variable when the argument is one, else TemporaryBuffer (an unconnected pin).
      */
-    template <class TProperty, class TNativeType>
+    template<class TProperty, class TNativeType>
     FORCEINLINE TNativeType& StepCompiledInRef(void* TemporaryBuffer)
     {
         MostRecentPropertyAddress = nullptr;
@@ -228,7 +224,7 @@ struct FFrame
     uint8* FindOutParmAddress(const FProperty* Property) const;
 
     /** Reads an inline integer operand. */
-    template <typename T>
+    template<typename T>
     FORCEINLINE T ReadInt()
     {
         T Value;
@@ -237,7 +233,7 @@ struct FFrame
         return Value;
     }
     /** Reads an inline pointer operand. */
-    template <typename T>
+    template<typename T>
     FORCEINLINE T* ReadPointer()
     {
         T* Value;

@@ -16,7 +16,7 @@ public:
 
     UObject* Object;
 };
-}
+} // namespace UE::CoreUObject::Private
 
 /** Owns a reference that keeps its object alive through garbage collections until reset or destroyed. */
 template<class T>

@@ -28,14 +28,20 @@ struct FUObjectItem
         return (Flags.load(std::memory_order_acquire) & static_cast<int32>(InFlags)) != 0;
     }
     /** Sets InFlags atomically. */
-    void SetFlags(EInternalObjectFlags InFlags) { Flags.fetch_or(static_cast<int32>(InFlags), std::memory_order_acq_rel); }
+    void SetFlags(EInternalObjectFlags InFlags)
+    {
+        Flags.fetch_or(static_cast<int32>(InFlags), std::memory_order_acq_rel);
+    }
     /** Clears InFlags atomically. */
     void ClearFlags(EInternalObjectFlags InFlags)
     {
         Flags.fetch_and(~static_cast<int32>(InFlags), std::memory_order_acq_rel);
     }
     /** The internal flags. */
-    EInternalObjectFlags GetFlags() const { return static_cast<EInternalObjectFlags>(Flags.load(std::memory_order_acquire)); }
+    EInternalObjectFlags GetFlags() const
+    {
+        return static_cast<EInternalObjectFlags>(Flags.load(std::memory_order_acquire));
+    }
     bool IsRootSet() const { return HasAnyFlags(EInternalObjectFlags::RootSet); }
     bool IsUnreachable() const { return HasAnyFlags(EInternalObjectFlags::Unreachable); }
 };

@@ -136,12 +136,12 @@ namespace UE::CoreUObject::Private
 COREUOBJECT_API bool IsClassChildOf(const UClass* Class, const UClass* Base);
 /** The transient package as a plain object, so default arguments need not see UPackage's definition. */
 COREUOBJECT_API UObject* GetTransientOuter();
-}
+} // namespace UE::CoreUObject::Private
 
 /** Makes an object of Class (T or a subclass of T); see StaticConstructObject_Internal. */
 template<class T>
-T* NewObject(UObject* Outer = UE::CoreUObject::Private::GetTransientOuter(), UClass* Class = T::StaticClass(), FName Name = NAME_None,
-             EObjectFlags Flags = RF_NoFlags)
+T* NewObject(UObject* Outer = UE::CoreUObject::Private::GetTransientOuter(), UClass* Class = T::StaticClass(),
+             FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags)
 {
     checkf(UE::CoreUObject::Private::IsClassChildOf(Class, T::StaticClass()), "NewObject: class is not a T");
     FStaticConstructObjectParameters Params(Class);

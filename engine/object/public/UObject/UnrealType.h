@@ -76,8 +76,14 @@ public:                                                                         
     using Super = TSuperClass;                                                                                         \
     static constexpr uint64 StaticClassCastFlag = CastBit;                                                             \
     static constexpr uint64 StaticClassCastFlags = CastBit | TSuperClass::StaticClassCastFlags;                        \
-    uint64 GetCastFlags() const override { return StaticClassCastFlags; }                                              \
-    const TCHAR* GetFieldClassName() const override { return &TEXT(#TClass)[1]; }
+    uint64 GetCastFlags() const override                                                                               \
+    {                                                                                                                  \
+        return StaticClassCastFlags;                                                                                   \
+    }                                                                                                                  \
+    const TCHAR* GetFieldClassName() const override                                                                    \
+    {                                                                                                                  \
+        return &TEXT(#TClass)[1];                                                                                      \
+    }
 
 /** The base of every field: a name, an owner and a link to the next field of the owner. */
 class COREUOBJECT_API FField
@@ -212,7 +218,10 @@ public:
     /** Copies a value from script VM storage (a bool reads Src's first byte). */
     virtual void CopyCompleteValueFromScriptVM(void* Dest, const void* Src) const { CopyCompleteValue(Dest, Src); }
 
-    void InitializeValue_InContainer(void* Container) const { InitializeValue(ContainerPtrToValuePtr<void>(Container)); }
+    void InitializeValue_InContainer(void* Container) const
+    {
+        InitializeValue(ContainerPtrToValuePtr<void>(Container));
+    }
     void DestroyValue_InContainer(void* Container) const { DestroyValue(ContainerPtrToValuePtr<void>(Container)); }
     void CopyCompleteValue_InContainer(void* Dest, const void* Src) const
     {
@@ -357,7 +366,10 @@ public:
     {
         return static_cast<double>(*static_cast<const TCppType*>(Data));
     }
-    void SetIntPropertyValue(void* Data, int64 Value) const override { *static_cast<TCppType*>(Data) = static_cast<TCppType>(Value); }
+    void SetIntPropertyValue(void* Data, int64 Value) const override
+    {
+        *static_cast<TCppType*>(Data) = static_cast<TCppType>(Value);
+    }
     void SetFloatingPointPropertyValue(void* Data, double Value) const override
     {
         *static_cast<TCppType*>(Data) = static_cast<TCppType>(Value);
@@ -369,7 +381,8 @@ class COREUOBJECT_API FByteProperty : public TProperty_Numeric<uint8>
 {
     DECLARE_FIELD(FByteProperty, FNumericProperty, CASTFIELD_FByteProperty)
 public:
-    FByteProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset = 0, UEnum* InEnum = nullptr);
+    FByteProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset = 0,
+                  UEnum* InEnum = nullptr);
 
     /** The enum the byte holds values of, or null for a plain byte. */
     UEnum* Enum = nullptr;
@@ -425,8 +438,14 @@ public:
     bool GetPropertyValue(const void* A) const { return (*static_cast<const uint8*>(A) & FieldMask) != 0; }
     /** Stores Value at A as 0 or 1. */
     void SetPropertyValue(void* A, bool Value) const { *static_cast<uint8*>(A) = Value ? 1 : 0; }
-    bool GetPropertyValue_InContainer(const void* Container) const { return GetPropertyValue(ContainerPtrToValuePtr<void>(Container)); }
-    void SetPropertyValue_InContainer(void* Container, bool Value) const { SetPropertyValue(ContainerPtrToValuePtr<void>(Container), Value); }
+    bool GetPropertyValue_InContainer(const void* Container) const
+    {
+        return GetPropertyValue(ContainerPtrToValuePtr<void>(Container));
+    }
+    void SetPropertyValue_InContainer(void* Container, bool Value) const
+    {
+        SetPropertyValue(ContainerPtrToValuePtr<void>(Container), Value);
+    }
 
     /** Offset of the stored byte inside the value (0 for a native bool). */
     uint8 GetByteOffset() const { return 0; }
@@ -494,7 +513,8 @@ class COREUOBJECT_API FStructProperty : public FProperty
 {
     DECLARE_FIELD(FStructProperty, FProperty, CASTFIELD_FStructProperty)
 public:
-    FStructProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset, UScriptStruct* InStruct);
+    FStructProperty(FFieldVariant InOwner, FName InName, EPropertyFlags InFlags, int32 InOffset,
+                    UScriptStruct* InStruct);
 
     /** The struct of the value. */
     UScriptStruct* Struct = nullptr;
@@ -570,7 +590,7 @@ struct TScriptArrayOps
     static void Empty(void* A) { static_cast<ArrayType*>(A)->Empty(); }
 
     static constexpr FScriptArrayOps Ops = {sizeof(ArrayType), alignof(ArrayType), &Construct, &Destruct, &Copy, &Num,
-                                            &GetRawPtr, &AddDefaulted, &SetNum, &RemoveAt, &Empty};
+                                            &GetRawPtr,        &AddDefaulted,      &SetNum,    &RemoveAt, &Empty};
 };
 
 template<class T>
@@ -639,16 +659,23 @@ struct TScriptMapOps
     {
         static_cast<MapType*>(M)->Add(*static_cast<const K*>(Key), *static_cast<const V*>(Value));
     }
-    static void* FindValue(void* M, const void* Key) { return static_cast<MapType*>(M)->Find(*static_cast<const K*>(Key)); }
+    static void* FindValue(void* M, const void* Key)
+    {
+        return static_cast<MapType*>(M)->Find(*static_cast<const K*>(Key));
+    }
     static void* FindOrAddValue(void* M, const void* Key)
     {
         return &static_cast<MapType*>(M)->FindOrAdd(*static_cast<const K*>(Key));
     }
-    static int32 Remove(void* M, const void* Key) { return static_cast<MapType*>(M)->Remove(*static_cast<const K*>(Key)); }
+    static int32 Remove(void* M, const void* Key)
+    {
+        return static_cast<MapType*>(M)->Remove(*static_cast<const K*>(Key));
+    }
     static void Empty(void* M) { static_cast<MapType*>(M)->Empty(); }
 
-    static constexpr FScriptMapOps Ops = {sizeof(MapType), alignof(MapType), &Construct, &Destruct, &Copy, &Num, &GetPair,
-                                          &ForEachPair, &AddPair, &FindValue, &FindOrAddValue, &Remove, &Empty};
+    static constexpr FScriptMapOps Ops = {
+        sizeof(MapType), alignof(MapType), &Construct, &Destruct,       &Copy,   &Num,  &GetPair,
+        &ForEachPair,    &AddPair,         &FindValue, &FindOrAddValue, &Remove, &Empty};
 };
 
 /** A TArray of Inner values. The property owns Inner. */
@@ -778,7 +805,10 @@ private:
 class COREUOBJECT_API FScriptMapHelper
 {
 public:
-    FScriptMapHelper(const FMapProperty* InProperty, const void* InMap) : Property(InProperty), Map(const_cast<void*>(InMap)) {}
+    FScriptMapHelper(const FMapProperty* InProperty, const void* InMap)
+        : Property(InProperty), Map(const_cast<void*>(InMap))
+    {
+    }
 
     int32 Num() const { return Property->MapOps->Num(Map); }
     /** The key of the Index-th pair. */
@@ -788,7 +818,10 @@ public:
     /** Adds the pair, or replaces the value (and key text) of the pair with an equal key. */
     void AddPair(const void* Key, const void* Value) { Property->MapOps->AddPair(Map, Key, Value); }
     /** The value for Key, or null. */
-    uint8* FindValueFromKey(const void* Key) const { return static_cast<uint8*>(Property->MapOps->FindValue(Map, Key)); }
+    uint8* FindValueFromKey(const void* Key) const
+    {
+        return static_cast<uint8*>(Property->MapOps->FindValue(Map, Key));
+    }
     /** The value for Key, added with a default value when absent. */
     uint8* FindOrAddValue(const void* Key) { return static_cast<uint8*>(Property->MapOps->FindOrAddValue(Map, Key)); }
     /** Removes the pair with Key; true when there was one. */
@@ -875,10 +908,7 @@ private:
             return Field->template IsA<T>();
         }
     }
-    void Advance()
-    {
-        Current = NextOf(Current);
-    }
+    void Advance() { Current = NextOf(Current); }
     void SkipToMatch()
     {
         for (;;)

@@ -105,7 +105,8 @@ struct TWeakObjectPtr
     {
         return !(WeakPtr == Other.GetWeakPtr());
     }
-    /** Compares with a raw pointer: equal when it is the referenced live object (null equals an empty or stale pointer). */
+    /** Compares with a raw pointer: equal when it is the referenced live object (null equals an empty or stale
+     * pointer). */
     bool operator==(const T* Other) const { return Get() == Other; }
     bool operator!=(const T* Other) const { return Get() != Other; }
 

@@ -16,7 +16,7 @@ public:
     void Token(const EExprToken Token) { Bytes.push_back(static_cast<uint8>(Token)); }
     void Byte(const uint8 Value) { Bytes.push_back(Value); }
 
-    template <typename T>
+    template<typename T>
     void Raw(const T& Value)
     {
         const size_t At = Bytes.size();

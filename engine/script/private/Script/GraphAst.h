@@ -18,7 +18,21 @@ struct FGraphSourceLocation
 /** A written type: a keyword type, a class or enum name, or array<T> / map<K,V>. */
 struct FGraphTypeRef
 {
-    enum class EKind : uint8_t { Bool, Int, Float, Double, Byte, String, Name, Vector, Vector2D, Named, Array, Map };
+    enum class EKind : uint8_t
+    {
+        Bool,
+        Int,
+        Float,
+        Double,
+        Byte,
+        String,
+        Name,
+        Vector,
+        Vector2D,
+        Named,
+        Array,
+        Map
+    };
 
     EKind Kind = EKind::Int;
     /** Class or enum name for Named. */

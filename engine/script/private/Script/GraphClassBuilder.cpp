@@ -153,8 +153,8 @@ bool FGraphClassBuilder::DeclareInstanceVariable(const FGraphVarDecl& Var)
     }
     if (Context.ParentClass->FindPropertyByName(Name))
     {
-        return Context.Fail(Var.Location, "'" + Var.Name + "' is already a property of " +
-                                              ToUtf8(Context.ParentClass->GetName()));
+        return Context.Fail(Var.Location,
+                            "'" + Var.Name + "' is already a property of " + ToUtf8(Context.ParentClass->GetName()));
     }
     if (!Type.IsStorable())
     {
@@ -239,7 +239,8 @@ bool FGraphClassBuilder::DeclareParameter(const FGraphFunctionDecl& Decl, const 
     {
         return Context.Fail(Param.Location, "a parameter cannot have type '" + Type.Describe() + "'");
     }
-    const FGraphVariable::EStorage Storage = Param.bOut ? FGraphVariable::EStorage::Out : FGraphVariable::EStorage::Local;
+    const FGraphVariable::EStorage Storage =
+        Param.bOut ? FGraphVariable::EStorage::Out : FGraphVariable::EStorage::Local;
     const EPropertyFlags Flags = Param.bOut ? (CPF_Parm | CPF_OutParm) : CPF_Parm;
     return Context.AddVariable(State.Locals, State.Function, Name, Type, Storage, Flags, Param.Location) != nullptr;
 }
@@ -255,8 +256,8 @@ bool FGraphClassBuilder::DeclareReturn(const FGraphFunctionDecl& Decl, FGraphFun
     {
         return Context.Fail(Decl.ReturnType.Location, "cannot return a '" + State.ReturnType.Describe() + "'");
     }
-    State.ReturnProperty = State.ReturnType.CreateProperty(State.Function, FName("ReturnValue"),
-                                                           CPF_Parm | CPF_OutParm | CPF_ReturnParm);
+    State.ReturnProperty =
+        State.ReturnType.CreateProperty(State.Function, FName("ReturnValue"), CPF_Parm | CPF_OutParm | CPF_ReturnParm);
     if (!State.ReturnProperty)
     {
         return Context.Fail(Decl.ReturnType.Location,

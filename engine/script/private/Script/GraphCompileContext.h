@@ -24,7 +24,12 @@ class UStruct;
 /** A variable a function body can name: a local, an out parameter, or a variable of the graph's object. */
 struct FGraphVariable
 {
-    enum class EStorage : uint8 { Local, Out, Instance };
+    enum class EStorage : uint8
+    {
+        Local,
+        Out,
+        Instance
+    };
 
     FName Name;
     FProperty* Property = nullptr;
@@ -117,7 +122,8 @@ public:
      * property can be made for the type.
      */
     const FGraphVariable* AddVariable(FGraphVariableList& List, UStruct* Owner, FName Name, const FGraphType& Type,
-                                      FGraphVariable::EStorage Storage, EPropertyFlags Flags, FGraphSourceLocation Where);
+                                      FGraphVariable::EStorage Storage, EPropertyFlags Flags,
+                                      FGraphSourceLocation Where);
 
     /** A variable for a value of Type that the graph cannot name, in State's function. */
     const FGraphVariable* AddTemporary(const FGraphType& Type, FGraphSourceLocation Where, FGraphFunctionState& State);

@@ -119,8 +119,8 @@ bool FGraphBodyCompiler::CompileNumber(const FGraphExpr& Expr, const FGraphType*
 }
 
 // string := String   (a name where a name is expected)
-bool FGraphBodyCompiler::CompileStringLiteral(const FGraphExpr& Expr, const FGraphType* Expected,
-                                              FBytecodeWriter& Out, FGraphType& OutType)
+bool FGraphBodyCompiler::CompileStringLiteral(const FGraphExpr& Expr, const FGraphType* Expected, FBytecodeWriter& Out,
+                                              FGraphType& OutType)
 {
     if (Expected && Expected->Kind == EKind::Name)
     {
@@ -153,7 +153,8 @@ bool FGraphBodyCompiler::CompileVectorLiteral(const FGraphExpr& Expr, FBytecodeW
         {
             return Context.Fail(Component.Location, "vector components must be number literals");
         }
-        Out.Double(Component.Kind == EExpr::IntLiteral ? static_cast<double>(Component.IntValue) : Component.FloatValue);
+        Out.Double(Component.Kind == EExpr::IntLiteral ? static_cast<double>(Component.IntValue)
+                                                       : Component.FloatValue);
     }
     OutType = FGraphType::Of(b3D ? EKind::Vector : EKind::Vector2D);
     return true;

@@ -201,7 +201,8 @@ private:
             return true;
         }
         const long long Value = std::strtoll(Text.c_str(), nullptr, 10);
-        if (errno == ERANGE || Value > std::numeric_limits<int32_t>::max() || Value < std::numeric_limits<int32_t>::min())
+        if (errno == ERANGE || Value > std::numeric_limits<int32_t>::max() ||
+            Value < std::numeric_limits<int32_t>::min())
         {
             return Fail(Start, "integer literal out of range: " + Text);
         }
@@ -261,8 +262,14 @@ private:
         const char C = Advance();
         switch (C)
         {
-        case '(': ++ParenDepth; Push(EToken::LParen, Start); return true;
-        case ')': ParenDepth = ParenDepth > 0 ? ParenDepth - 1 : 0; Push(EToken::RParen, Start); return true;
+        case '(':
+            ++ParenDepth;
+            Push(EToken::LParen, Start);
+            return true;
+        case ')':
+            ParenDepth = ParenDepth > 0 ? ParenDepth - 1 : 0;
+            Push(EToken::RParen, Start);
+            return true;
         case ',': Push(EToken::Comma, Start); return true;
         case '.': Push(EToken::Dot, Start); return true;
         case ':': Push(EToken::Colon, Start); return true;

@@ -127,10 +127,11 @@ const FGraphRunLimits& GetGraphRunLimits()
 
 UFunction* GetGraphStepFunction()
 {
-    static UFunction* const Function = [] {
+    static UFunction* const Function = []
+    {
         // Outside every class, so no graph can name it; rooted, so it lives as long as the object system.
-        UFunction* const Made = NewObject<UFunction>(GetTransientPackage(), UFunction::StaticClass(),
-                                                     FName("$GraphTakeStep"), RF_Public);
+        UFunction* const Made =
+            NewObject<UFunction>(GetTransientPackage(), UFunction::StaticClass(), FName("$GraphTakeStep"), RF_Public);
         Made->AddToRoot();
         Made->AddProperty(new FBoolProperty(Made, FName("ReturnValue"),
                                             CPF_Parm | CPF_OutParm | CPF_ReturnParm | CPF_ZeroConstructor));
@@ -144,7 +145,8 @@ UFunction* GetGraphStepFunction()
 
 void RegisterGraphOpcodes()
 {
-    static const bool bRegistered = [] {
+    static const bool bRegistered = []
+    {
         GRegisterNative(EX_Wait, &execWait);
         GRegisterNative(EX_WaitUntil, &execWaitUntil);
         GRegisterNative(EX_ArrayNext, &execArrayNext);

@@ -12,9 +12,9 @@ constexpr int MaxNestingDepth = 32;
 
 using EToken = FGraphToken::EKind;
 
-const char* const Keywords[] = {"var",   "event", "function", "end",  "extends", "print", "bind",
-                                "wait",  "until", "if",       "else", "while",   "repeat", "return",
-                                "true",  "false", "none",     "self", "out",     "for"};
+const char* const Keywords[] = {"var",  "event", "function", "end",  "extends", "print",  "bind",
+                                "wait", "until", "if",       "else", "while",   "repeat", "return",
+                                "true", "false", "none",     "self", "out",     "for"};
 
 bool IsKeyword(const std::string& Text)
 {
@@ -90,7 +90,10 @@ public:
         Error = FGraphDiagnostic::At(Where, std::move(Message));
         return false;
     }
-    bool FailExpected(const std::string& What) { return Fail(Peek().Location, "expected " + What + ", found " + Describe(Peek())); }
+    bool FailExpected(const std::string& What)
+    {
+        return Fail(Peek().Location, "expected " + What + ", found " + Describe(Peek()));
+    }
 
     bool Expect(const EToken Kind, const char* What)
     {
@@ -194,7 +197,7 @@ private:
     }
 
     /** Reads Item { "," Item } with ParseItem, up to the first token that is not a comma. */
-    template <typename FParseItem>
+    template<typename FParseItem>
     bool ParseCommaList(FParseItem&& ParseItem)
     {
         for (;;)
@@ -251,7 +254,8 @@ private:
         }
         for (size_t Index = 0; Index < Count; ++Index)
         {
-            if ((Index > 0 && !Tokens.Expect(EToken::Comma, "','")) || !ParseType(Type.Arguments.emplace_back(), Depth + 1))
+            if ((Index > 0 && !Tokens.Expect(EToken::Comma, "','")) ||
+                !ParseType(Type.Arguments.emplace_back(), Depth + 1))
             {
                 return false;
             }
@@ -272,7 +276,8 @@ private:
         if (Tokens.Is(EToken::LParen))
         {
             Tokens.Advance();
-            if (!Tokens.Is(EToken::RParen) && !ParseCommaList([&] { return ParseParam(Function.Params.emplace_back()); }))
+            if (!Tokens.Is(EToken::RParen) &&
+                !ParseCommaList([&] { return ParseParam(Function.Params.emplace_back()); }))
             {
                 return false;
             }
@@ -351,15 +356,24 @@ private:
             Statement.Kind = EKind::Var;
             return ParseVar(Statement.Name, Statement.NameLocation, Statement.Type);
         }
-        if (Tokens.IsWord("print")) return ParsePrint(Statement);
-        if (Tokens.IsWord("bind")) return ParseBind(Statement);
-        if (Tokens.IsWord("wait")) return ParseWait(Statement);
-        if (Tokens.IsWord("if")) return ParseIf(Statement, Depth);
-        if (Tokens.IsWord("while")) return ParseLoop(Statement, EKind::While, Depth);
-        if (Tokens.IsWord("repeat")) return ParseLoop(Statement, EKind::Repeat, Depth);
-        if (Tokens.IsWord("for")) return ParseFor(Statement, Depth);
-        if (Tokens.IsWord("return")) return ParseReturn(Statement);
-        if (Tokens.Is(EToken::Identifier) && Tokens.Peek(1).Kind == EToken::Equals) return ParseAssign(Statement);
+        if (Tokens.IsWord("print"))
+            return ParsePrint(Statement);
+        if (Tokens.IsWord("bind"))
+            return ParseBind(Statement);
+        if (Tokens.IsWord("wait"))
+            return ParseWait(Statement);
+        if (Tokens.IsWord("if"))
+            return ParseIf(Statement, Depth);
+        if (Tokens.IsWord("while"))
+            return ParseLoop(Statement, EKind::While, Depth);
+        if (Tokens.IsWord("repeat"))
+            return ParseLoop(Statement, EKind::Repeat, Depth);
+        if (Tokens.IsWord("for"))
+            return ParseFor(Statement, Depth);
+        if (Tokens.IsWord("return"))
+            return ParseReturn(Statement);
+        if (Tokens.Is(EToken::Identifier) && Tokens.Peek(1).Kind == EToken::Equals)
+            return ParseAssign(Statement);
         return ParseCallStatement(Statement);
     }
 

@@ -94,8 +94,7 @@ int32 FGraphRunner::ListNativeFile(const char* const NativePath)
     {
         Functions.emplace_back(StringToUTF8(Entry.Key.ToString()), Entry.Value);
     }
-    std::sort(Functions.begin(), Functions.end(),
-              [](const auto& A, const auto& B) { return A.first < B.first; });
+    std::sort(Functions.begin(), Functions.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
     std::string Listing;
     for (const auto& [Name, Function] : Functions)
     {

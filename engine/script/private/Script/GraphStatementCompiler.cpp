@@ -212,8 +212,8 @@ bool FGraphBodyCompiler::CompileWaitUntil(const FGraphStatement& Statement)
     }
     if (Flag->Type.Kind != EKind::Bool)
     {
-        return Context.Fail(Statement.NameLocation, "wait until needs a bool variable; '" + Statement.Name + "' is " +
-                                                        Flag->Type.Describe());
+        return Context.Fail(Statement.NameLocation,
+                            "wait until needs a bool variable; '" + Statement.Name + "' is " + Flag->Type.Describe());
     }
     State.Code.Token(EX_WaitUntil);
     EmitVariable(*Flag, State.Code);
@@ -333,7 +333,8 @@ bool FGraphBodyCompiler::CompileFor(const FGraphStatement& Statement)
         return Context.Fail(ArrayExpr.Location, "for needs an array, got " + ArrayType.Describe());
     }
     const FGraphType& ElementType = ArrayType.Arguments[0];
-    const FGraphVariable* Array = ArrayExpr.Kind == FGraphExpr::EKind::Identifier ? FindVariable(ArrayExpr.Name) : nullptr;
+    const FGraphVariable* Array =
+        ArrayExpr.Kind == FGraphExpr::EKind::Identifier ? FindVariable(ArrayExpr.Name) : nullptr;
     if (!Array && !(Array = StoreInTemporary(ArrayValue, ArrayType, ArrayExpr.Location)))
     {
         return false;
@@ -377,7 +378,8 @@ bool FGraphBodyCompiler::CompileReturn(const FGraphStatement& Statement)
         {
             return Context.Fail(Statement.Values[0].Location, "'" + State.Decl->Name + "' does not return a value");
         }
-        const FGraphVariable ReturnValue{NAME_None, State.ReturnProperty, State.ReturnType, FGraphVariable::EStorage::Out};
+        const FGraphVariable ReturnValue{NAME_None, State.ReturnProperty, State.ReturnType,
+                                         FGraphVariable::EStorage::Out};
         EmitLetHeader(ReturnValue, State.Code);
         if (!CompileTypedExpr(Statement.Values[0], State.ReturnType, State.Code, "return value"))
         {

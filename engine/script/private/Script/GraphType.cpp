@@ -219,8 +219,8 @@ std::string FGraphType::Describe() const
     case EKind::Enum: return Enum ? StringToUTF8(Enum->GetName()) : "enum";
     case EKind::Array: return "array<" + (Arguments.empty() ? std::string("?") : Arguments[0].Describe()) + ">";
     case EKind::Map:
-        return "map<" + (Arguments.size() < 2 ? std::string("?, ?")
-                                               : Arguments[0].Describe() + ", " + Arguments[1].Describe()) +
+        return "map<" +
+               (Arguments.size() < 2 ? std::string("?, ?") : Arguments[0].Describe() + ", " + Arguments[1].Describe()) +
                ">";
     case EKind::NullObject: return "none";
     case EKind::Unsupported: return NativeName;

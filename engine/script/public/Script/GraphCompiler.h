@@ -46,5 +46,6 @@ public:
     static void SetRunLimits(const FGraphRunLimits& Limits);
 
     /** Compiles graph source Text; FileNameForErrors names the source in messages and names the class. */
-    static bool CompileText(const FString& Text, const FString& FileNameForErrors, UClass*& OutClass, FString& OutError);
+    static bool CompileText(const FString& Text, const FString& FileNameForErrors, UClass*& OutClass,
+                            FString& OutError);
 };

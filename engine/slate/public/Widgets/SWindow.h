@@ -10,21 +10,21 @@ class FGenericWindow;
 class SWindow final : public TSharedFromThis<SWindow>
 {
 public:
-	explicit SWindow(const FString& InTitle = FString());
+    explicit SWindow(const FString& InTitle = FString());
 
-	/** The window's title. */
-	const FString& GetTitle() const { return Title; }
+    /** The window's title. */
+    const FString& GetTitle() const { return Title; }
 
-	/** The native window behind this one, or null before one is made (or for a window drawn inside another). */
-	TSharedPtr<FGenericWindow> GetNativeWindow() const { return NativeWindow; }
+    /** The native window behind this one, or null before one is made (or for a window drawn inside another). */
+    TSharedPtr<FGenericWindow> GetNativeWindow() const { return NativeWindow; }
 
-	/** Puts InNativeWindow behind this window; null takes the native window away. */
-	void SetNativeWindow(const TSharedPtr<FGenericWindow>& InNativeWindow) { NativeWindow = InNativeWindow; }
+    /** Puts InNativeWindow behind this window; null takes the native window away. */
+    void SetNativeWindow(const TSharedPtr<FGenericWindow>& InNativeWindow) { NativeWindow = InNativeWindow; }
 
-	/** Shows the native window, if there is one. */
-	void ShowWindow();
+    /** Shows the native window, if there is one. */
+    void ShowWindow();
 
 private:
-	FString Title;
-	TSharedPtr<FGenericWindow> NativeWindow;
+    FString Title;
+    TSharedPtr<FGenericWindow> NativeWindow;
 };

@@ -4,10 +4,10 @@
 
 void AsyncTask(ENamedThreads::Type Thread, TUniqueFunction<void()> Function)
 {
-	FTaskGraphInterface::Get().QueueTask(Thread, std::move(Function));
+    FTaskGraphInterface::Get().QueueTask(Thread, std::move(Function));
 }
 
 void RunOnNamedThread(ENamedThreads::Type Thread, TUniqueFunction<void()> Function)
 {
-	FTaskGraphInterface::Get().QueueTask(Thread, std::move(Function));
+    FTaskGraphInterface::Get().QueueTask(Thread, std::move(Function));
 }

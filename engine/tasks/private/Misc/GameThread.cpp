@@ -6,10 +6,10 @@ uint32 GGameThreadId = 0;
 
 bool IsInGameThread()
 {
-	return GGameThreadId == 0 || FPlatformTLS::GetCurrentThreadId() == GGameThreadId;
+    return GGameThreadId == 0 || FPlatformTLS::GetCurrentThreadId() == GGameThreadId;
 }
 
 void SetGameThread()
 {
-	GGameThreadId = FPlatformTLS::GetCurrentThreadId();
+    GGameThreadId = FPlatformTLS::GetCurrentThreadId();
 }
