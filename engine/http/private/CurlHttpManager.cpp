@@ -120,14 +120,27 @@ void FCurlHttpManager::Shutdown()
 
 void FCurlHttpManager::DeliverEvents()
 {
-    std::deque<FEvent> Ready;
+    // Events leave the queue one at a time, oldest first: a handler that pumps the engine (a graph waiting inside
+    // it) delivers the next ones from here too, so nothing is handed out ahead of an older event. The count taken
+    // now bounds this call; events that arrive meanwhile have a delivery posted for them.
+    size_t Budget = 0;
     {
         const std::lock_guard<std::mutex> Lock(Mutex);
-        Ready.swap(Events);
         bDeliveryPosted = false;
+        Budget = Events.size();
     }
-    for (FEvent& Event : Ready)
+    for (; Budget > 0; --Budget)
     {
+        FEvent Event;
+        {
+            const std::lock_guard<std::mutex> Lock(Mutex);
+            if (Events.empty())
+            {
+                return;
+            }
+            Event = std::move(Events.front());
+            Events.pop_front();
+        }
         if (Event.Transfer)
         {
             Event.Request->FinishRequest(Event.Response, Event.bSucceeded);
