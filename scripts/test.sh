@@ -25,11 +25,12 @@ bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVX_S
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 
 echo "== threaded tests under ThreadSanitizer"
-# Objects and the collector, tasks and the pool, the asynchronous nodes, the process services and WAV loading: only
-# these binaries are built, and each run is bounded.
+# Objects and the collector, tasks and the pool, the asynchronous nodes, the process services, WAV loading and JSON
+# texts read with the workers' help: only these binaries are built, and each run is bounded.
 tsan_dir="$root/build-tsan"
 tsan_tests=(tests/object/ObjectTests tests/runtime/RuntimeTests tests/asyncnode/AsyncNodeTests
-            tests/process/PlatformProcessTests tests/process/ProcessNodeTests tests/audio/AudioTests)
+            tests/process/PlatformProcessTests tests/process/ProcessNodeTests tests/audio/AudioTests
+            tests/json/EngineJsonTests)
 cmake -S "$root" -B "$tsan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_SANITIZE=thread -DVX_BUILD_BENCH=OFF \
   >/dev/null
 cmake --build "$tsan_dir" --target QuillmarshGame $(for test in "${tsan_tests[@]}"; do basename "$test"; done)

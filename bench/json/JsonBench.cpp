@@ -2,11 +2,15 @@
 //   b/a   ParseJson, called as a graph calls it, of the UTF-16 text  vs  RapidJSON DOM of the same UTF-16 text,
 //         read iteratively with every number converted to its nearest double, as ParseJson does    (target <= 1.5)
 //   c/a   FJsonSerializer::Deserialize alone (the engine's part of b)                               (information)
+//   s/a   FJsonSerializer::Deserialize with no worker threads: the calling thread reads everything  (information)
 //   d/a   RapidJSON DOM of the UTF-8 form of the text                                               (information)
 //   e/a   simdjson DOM of the UTF-8 form of the text                                                (information)
-// Every side frees what it built outside the measured time.
+// The engine boots with its worker pool, as the game does: a text this large is read in parts by the workers. Every
+// side frees what it built outside the measured time.
 #include "Dom/JsonObject.h"
 #include "LaunchEngineLoop.h"
+#include "Misc/IQueuedWork.h"
+#include "Misc/QueuedThreadPool.h"
 #include "MedianReporter.h"
 #include "Serialization/JsonReaderFactory.h"
 #include "Serialization/JsonSerializer.h"
@@ -22,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <latch>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,13 +65,52 @@ std::string GenerateDocument()
 /**
  * The heap's own share of freeing: glibc keeps small freed blocks aside and merges them all at the next large
  * request, which would land in the next measured parse (the reader's copy of the text is one). A large request made
- * here does that merge now.
+ * here, by this thread and by every worker in its own heap, does that merge now.
  */
-void SettleHeap()
+void SettleThisThreadsHeap()
 {
     void* const Block = std::malloc(1u << 20);
     benchmark::DoNotOptimize(Block);
     std::free(Block);
+}
+
+/** Makes every pool worker settle its heap too: trees read by the workers were built in the workers' own heaps. */
+class FSettleWorkerHeap final : public IQueuedWork
+{
+public:
+    explicit FSettleWorkerHeap(std::shared_ptr<std::latch> InAllSettled) : AllSettled(std::move(InAllSettled)) {}
+
+    void DoThreadedWork() override
+    {
+        SettleThisThreadsHeap();
+        // Each worker waits here for the others, so no worker takes two of these.
+        AllSettled->arrive_and_wait();
+        delete this;
+    }
+    void Abandon() override
+    {
+        AllSettled->count_down();
+        delete this;
+    }
+
+private:
+    // Shared: a worker may still be leaving the wait when the last one to arrive has returned.
+    std::shared_ptr<std::latch> AllSettled;
+};
+
+void SettleHeap()
+{
+    SettleThisThreadsHeap();
+    if (GThreadPool)
+    {
+        const int32 Workers = GThreadPool->GetNumThreads();
+        const auto AllSettled = std::make_shared<std::latch>(Workers + 1);
+        for (int32 Index = 0; Index < Workers; ++Index)
+        {
+            GThreadPool->AddQueuedWork(new FSettleWorkerHeap(AllSettled));
+        }
+        AllSettled->arrive_and_wait();
+    }
 }
 
 /** Frees this iteration's wrappers and trees outside the measured time; every side gets it, so all start alike. */
@@ -143,6 +187,24 @@ void BM_C_Deserialize(benchmark::State& State)
     }
 }
 
+void BM_S_DeserializeWithoutWorkers(benchmark::State& State)
+{
+    // Without a pool the serializer reads on the calling thread alone; the pool itself keeps running.
+    FQueuedThreadPool* const Pool = GThreadPool;
+    GThreadPool = nullptr;
+    for (auto _ : State)
+    {
+        auto Object = std::make_unique<TSharedPtr<FJsonObject>>();
+        if (!FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(DocumentString), *Object))
+        {
+            State.SkipWithError("Deserialize failed");
+            break;
+        }
+        DestroyUntimed(State, Object);
+    }
+    GThreadPool = Pool;
+}
+
 void BM_D_RapidJsonDomUtf8(benchmark::State& State)
 {
     for (auto _ : State)
@@ -183,6 +245,7 @@ void BM_E_SimdjsonDom(benchmark::State& State)
 VX_JSON_BENCHMARK(BM_A_RapidJsonDomUtf16);
 VX_JSON_BENCHMARK(BM_B_ParseJson);
 VX_JSON_BENCHMARK(BM_C_Deserialize);
+VX_JSON_BENCHMARK(BM_S_DeserializeWithoutWorkers);
 VX_JSON_BENCHMARK(BM_D_RapidJsonDomUtf8);
 VX_JSON_BENCHMARK(BM_E_SimdjsonDom);
 
@@ -197,7 +260,7 @@ int main(int ArgC, char** ArgV)
     InitializeInterleavedBenchmarks(ArgC, ArgV);
     // The text and its copies are larger than the shared set-up's threshold: they come from the heap too.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
-    if (GEngineLoop.PreInit(TEXT("-nothreadpool")) != 0)
+    if (GEngineLoop.PreInit(TEXT("")) != 0)
     {
         std::fprintf(stderr, "engine boot failed\n");
         return 1;
@@ -213,6 +276,8 @@ int main(int ArgC, char** ArgV)
     std::printf("\nratios of medians (same run), against RapidJSON's DOM of the UTF-16 text:\n");
     PrintAgainstDom(Reporter, "b/a   ParseJson", "BM_B_ParseJson", "(target <= 1.5)");
     PrintAgainstDom(Reporter, "c/a   FJsonSerializer::Deserialize alone", "BM_C_Deserialize", "(information)");
+    PrintAgainstDom(Reporter, "s/a   Deserialize without worker threads", "BM_S_DeserializeWithoutWorkers",
+                    "(information)");
     PrintAgainstDom(Reporter, "d/a   RapidJSON DOM of the UTF-8 text", "BM_D_RapidJsonDomUtf8", "(information)");
     PrintAgainstDom(Reporter, "e/a   simdjson DOM of the UTF-8 text", "BM_E_SimdjsonDom", "(information)");
 

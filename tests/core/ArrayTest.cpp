@@ -1,4 +1,5 @@
 #include "Containers/Array.h"
+#include "Templates/UnrealTemplate.h"
 #include "Containers/UnrealString.h"
 #include "Templates/UniquePtr.h"
 
@@ -124,6 +125,28 @@ TEST_F(TArrayTest, AddUniqueAndDefaultedReturnIndices)
     EXPECT_EQ(Array.AddDefaulted(2), 2);
     EXPECT_EQ(Array.AddZeroed(), 4);
     EXPECT_EQ(Array, (TArray<int32>{4, 5, 0, 0, 0}));
+}
+
+TEST_F(TArrayTest, AppendingArraysOneAfterAnotherGrowsWithSlack)
+{
+    // Growing to the exact size on every append made gathering many small arrays quadratic.
+    TArray<int32> Gathered;
+    int32 Reallocations = 0;
+    for (int32 Index = 0; Index < 10000; ++Index)
+    {
+        const int32 MaxBefore = Gathered.Max();
+        Gathered.Append(TArray<int32>{Index, Index});
+        Reallocations += Gathered.Max() != MaxBefore;
+    }
+    ASSERT_EQ(Gathered.Num(), 20000);
+    EXPECT_EQ(Gathered[19999], 9999);
+    EXPECT_LT(Reallocations, 40);
+
+    TArray<int32> Empty;
+    TArray<int32> Source = {1, 2, 3};
+    const int32* const Storage = Source.GetData();
+    Empty.Append(MoveTemp(Source));
+    EXPECT_EQ(Empty.GetData(), Storage) << "an empty array takes the source's storage over";
 }
 
 TEST_F(TArrayTest, StableSortKeepsEqualElementsInOrder)

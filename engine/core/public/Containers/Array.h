@@ -257,7 +257,11 @@ public:
             *this = std::move(Source);
             return;
         }
-        Reserve(ArrayNum + Source.ArrayNum);
+        if (ArrayNum + Source.ArrayNum > ArrayMax)
+        {
+            // With slack, so appending array after array stays linear.
+            Reallocate(GrowthFor(ArrayNum + Source.ArrayNum));
+        }
         Relocate(Data + ArrayNum, Source.Data, Source.ArrayNum);
         ArrayNum += Source.ArrayNum;
         Source.ArrayNum = 0;

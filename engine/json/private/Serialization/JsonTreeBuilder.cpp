@@ -76,6 +76,11 @@ bool FJsonTreeBuilder::StartObject()
 bool FJsonTreeBuilder::EndObject(rapidjson::SizeType)
 {
     FOpenContainer& Container = Containers[--Depth];
+    if (Depth == 0 && RootKind == EJsonTreeRoot::Fragment)
+    {
+        Fragment.Members = MoveTemp(Container.Members);
+        return true;
+    }
     TSharedPtr<FJsonObject> Object = MakeSharedPtr<FJsonObject>();
     Object->Values.Reserve(Container.Members.Num());
     for (FMember& Member : Container.Members)
@@ -94,7 +99,7 @@ bool FJsonTreeBuilder::EndObject(rapidjson::SizeType)
 
 bool FJsonTreeBuilder::StartArray()
 {
-    if (Depth == 0)
+    if (Depth == 0 && RootKind == EJsonTreeRoot::Object)
     {
         return false;
     }
@@ -105,6 +110,11 @@ bool FJsonTreeBuilder::StartArray()
 bool FJsonTreeBuilder::EndArray(rapidjson::SizeType)
 {
     FOpenContainer& Container = Containers[--Depth];
+    if (Depth == 0)
+    {
+        Fragment.Elements = MoveTemp(Container.Elements);
+        return true;
+    }
     TArray<TSharedPtr<FJsonValue>> Elements;
     Elements.Reserve(Container.Elements.Num());
     for (TSharedPtr<FJsonValue>& Element : Container.Elements)
@@ -113,6 +123,13 @@ bool FJsonTreeBuilder::EndArray(rapidjson::SizeType)
     }
     Container.Elements.Reset();
     return AddValue(MakeValue(MoveTemp(Elements)));
+}
+
+void FJsonTreeBuilder::AppendFragment(FJsonFragment&& Part)
+{
+    FOpenContainer& Container = Containers[Depth - 1];
+    Container.Members.Append(MoveTemp(Part.Members));
+    Container.Elements.Append(MoveTemp(Part.Elements));
 }
 
 void FJsonTreeBuilder::Open(bool bObject)

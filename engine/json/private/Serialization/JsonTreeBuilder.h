@@ -16,14 +16,34 @@
 
 namespace UE::Json::Private
 {
+/** The members or elements of one array or object, read on their own (see EJsonTreeRoot::Fragment). */
+struct FJsonFragment
+{
+    TArray<TPair<FString, TSharedPtr<FJsonValue>>> Members;
+    TArray<TSharedPtr<FJsonValue>> Elements;
+};
+
+/** What a tree builder accepts as the outermost value of its text. */
+enum class EJsonTreeRoot : uint8
+{
+    /** A document: the root must be an object, which TakeRoot hands out. */
+    Object,
+    /** Part of a document: the root is an array or an object whose contents TakeFragment hands out. */
+    Fragment,
+};
+
 /**
  * Receives RapidJSON's reading events and builds the tree from them, with its own stack of open arrays and objects so
- * that no depth costs call stack. Refuses (returns false, which stops the reader) every root but an object.
+ * that no depth costs call stack. Refuses (returns false, which stops the reader) every root that RootKind does not
+ * accept.
  */
 class FJsonTreeBuilder final
 {
 public:
     using Ch = TCHAR;
+    using FMember = TPair<FString, TSharedPtr<FJsonValue>>;
+
+    explicit FJsonTreeBuilder(EJsonTreeRoot InRootKind = EJsonTreeRoot::Object) : RootKind(InRootKind) {}
 
     bool Null() { return AddValue(MakeValue(FJsonValue::FNull{})); }
     bool Bool(bool bValue) { return AddValue(MakeValue(bValue)); }
@@ -57,9 +77,19 @@ public:
     /** The root object once the reader has closed it, else null. */
     TSharedPtr<FJsonObject> TakeRoot() { return MoveTemp(Root); }
 
-private:
-    using FMember = TPair<FString, TSharedPtr<FJsonValue>>;
+    /** The contents of the fragment's root once the reader has closed it (EJsonTreeRoot::Fragment). */
+    FJsonFragment TakeFragment() { return MoveTemp(Fragment); }
 
+    /**
+     * Adds the contents of a fragment read elsewhere to the innermost open container, after what it holds already: the
+     * members to an object, the elements to an array.
+     */
+    void AppendFragment(FJsonFragment&& Part);
+
+    /** How many arrays and objects are open. */
+    int32 GetDepth() const { return Depth; }
+
+private:
     /**
      * An array or object not closed yet, gathering its elements or members. The containers open at one depth take
      * turns with the same entry, so its buffers are reused: each finished container is built once, at its final size.
@@ -88,7 +118,9 @@ private:
     /** Entries [0, Depth) are open; those beyond keep their buffers for the next container at that depth. */
     TArray<FOpenContainer> Containers;
     int32 Depth = 0;
+    EJsonTreeRoot RootKind;
     TSharedPtr<FJsonObject> Root;
+    FJsonFragment Fragment;
     const Ch* const* Position = nullptr;
     /** The text of a number too long for the buffer on the stack, as bytes; kept between numbers for its buffer. */
     std::string LongNumberText;
