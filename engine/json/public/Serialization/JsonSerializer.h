@@ -18,7 +18,9 @@ public:
      * nearest one to the text); escapes are resolved. Nesting depth is not limited, and the stack use is the same at
      * any depth. Text that is not valid UTF-16 is read as the code units it holds: a lone surrogate, written as it is
      * or as a \u escape of a low surrogate, stays in the string as that code unit, while a \u escape of a high
-     * surrogate that no escaped low surrogate follows is a syntax error.
+     * surrogate that no escaped low surrogate follows is a syntax error. A text of at least 2^20 code units is read
+     * with the help of GThreadPool's workers when there is a pool; the result is the same, and the call returns once
+     * the whole tree is built (it reads on its own whatever the workers have not started).
      */
     static bool Deserialize(const TSharedRef<TJsonReader<TCHAR>>& Reader, TSharedPtr<FJsonObject>& OutObject);
 };
