@@ -52,7 +52,8 @@ void ReadBothWays(const FString& Text, FQueuedThreadPool& Pool)
 
 FQueuedThreadPool& Workers()
 {
-    static FQueuedThreadPool* const Pool = [] {
+    static FQueuedThreadPool* const Pool = []
+    {
         FQueuedThreadPool* const Created = FQueuedThreadPool::Allocate();
         Require(Created->Create(2, TEXT("JsonFuzz")), "pool creation");
         return Created;

@@ -173,7 +173,7 @@ void BM_B_ParseJson(benchmark::State& State)
     }
 }
 
-void BM_C_Deserialize(benchmark::State& State)
+void MeasureDeserialize(benchmark::State& State)
 {
     for (auto _ : State)
     {
@@ -187,21 +187,17 @@ void BM_C_Deserialize(benchmark::State& State)
     }
 }
 
+void BM_C_Deserialize(benchmark::State& State)
+{
+    MeasureDeserialize(State);
+}
+
 void BM_S_DeserializeWithoutWorkers(benchmark::State& State)
 {
     // Without a pool the serializer reads on the calling thread alone; the pool itself keeps running.
     FQueuedThreadPool* const Pool = GThreadPool;
     GThreadPool = nullptr;
-    for (auto _ : State)
-    {
-        auto Object = std::make_unique<TSharedPtr<FJsonObject>>();
-        if (!FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(DocumentString), *Object))
-        {
-            State.SkipWithError("Deserialize failed");
-            break;
-        }
-        DestroyUntimed(State, Object);
-    }
+    MeasureDeserialize(State);
     GThreadPool = Pool;
 }
 

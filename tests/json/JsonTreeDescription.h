@@ -24,14 +24,16 @@ inline std::u16string DescribeTree(const FJsonObject& Root)
         char16_t Close = u'}';
     };
     std::u16string Out;
-    const auto AppendText = [&](const FString& Text) {
+    const auto AppendText = [&](const FString& Text)
+    {
         const uint32 Length = static_cast<uint32>(Text.Len());
         Out += static_cast<char16_t>(Length);
         Out += static_cast<char16_t>(Length >> 16);
         Out += Text.View();
     };
     std::vector<FFrame> Frames;
-    const auto OpenObject = [&](const FJsonObject& Object) {
+    const auto OpenObject = [&](const FJsonObject& Object)
+    {
         Out += u'{';
         FFrame& Frame = Frames.emplace_back();
         for (const TPair<FString, TSharedPtr<FJsonValue>>& Member : Object.Values)
