@@ -412,7 +412,8 @@ protected:
         Source.find(
             "    static const FNameNativePtrPair Funcs[] = {\n        { \"Compute\", &UTricky::execCompute },\n    };"),
         std::string::npos);
-    EXPECT_NE(Source.find("P_THIS->Compute(Z_Param_A, Z_Param_M, Z_Param_S);"), std::string::npos);
+    // Only the by-value string is moved into the call: the number is copied, the map is passed by const reference.
+    EXPECT_NE(Source.find("P_THIS->Compute(Z_Param_A, Z_Param_M, MoveTemp(Z_Param_S));"), std::string::npos);
     EXPECT_NE(Source.find("PropPointers[] = {\n    &NewProp_Speed,\n    &NewProp_Kinds,\n};"), std::string::npos);
     EXPECT_NE(Source.find("{ \"TK_C\", (int64)TK_C },\n};"), std::string::npos);
 }

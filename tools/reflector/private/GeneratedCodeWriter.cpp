@@ -8,6 +8,17 @@
 
 namespace
 {
+/**
+ * A parameter taken by value whose type owns memory: the thunk's local dies with the call, so the implementation gets
+ * it moved instead of copied (a long string or array would otherwise be copied twice per call).
+ */
+bool IsMovedIntoCall(const FParamDecl& Param)
+{
+    const EPropertyKind Kind = Param.Type.Kind;
+    return !Param.bOut && !Param.bConstRef &&
+           (Kind == EPropertyKind::Str || Kind == EPropertyKind::Array || Kind == EPropertyKind::Map);
+}
+
 const char* const PropertyParams = "UECodeGen_Private::FPropertyParams";
 
 std::string Join(const std::vector<std::string>& Parts, const char* Separator)
@@ -491,6 +502,10 @@ void FGeneratedCodeWriter::WriteThunk(std::string& Out, const FClassDecl& Class,
         default:
             Out += "    P_GET_PROPERTY" + Ref + "(" + ScalarPropertyClass(Type.Kind) + ", " + Local + ");\n";
             break;
+        }
+        if (IsMovedIntoCall(Param))
+        {
+            Argument = "MoveTemp(" + Local + ")";
         }
         Arguments.push_back(Argument);
     }

@@ -20,7 +20,7 @@ DEFINE_FUNCTION(UVX_Math::execFindText)
     P_GET_UBOOL_REF(Z_Param_Out_bOutFound);
     P_FINISH;
     P_NATIVE_BEGIN;
-    *(bool*)Z_Param__Result = UVX_Math::FindText(Z_Param_Text, Z_Param_Pattern, !!Z_Param_bIgnoreCase, Z_Param_Out_OutIndex, Z_Param_Out_OutMatch, Z_Param_Out_bOutFound);
+    *(bool*)Z_Param__Result = UVX_Math::FindText(Z_Param_Text, MoveTemp(Z_Param_Pattern), !!Z_Param_bIgnoreCase, Z_Param_Out_OutIndex, Z_Param_Out_OutMatch, Z_Param_Out_bOutFound);
     P_NATIVE_END;
 }
 DEFINE_FUNCTION(UVX_Math::execGetUniformRandomPointInCircle)

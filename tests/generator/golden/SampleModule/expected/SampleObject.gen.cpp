@@ -97,7 +97,7 @@ DEFINE_FUNCTION(USampleObject::execGetChild)
     P_GET_PROPERTY(FStrProperty, Z_Param_ElementName);
     P_FINISH;
     P_NATIVE_BEGIN;
-    *(USampleObject**)Z_Param__Result = P_THIS->GetChild(Z_Param_ElementName);
+    *(USampleObject**)Z_Param__Result = P_THIS->GetChild(MoveTemp(Z_Param_ElementName));
     P_NATIVE_END;
 }
 DEFINE_FUNCTION(USampleObject::execReset)
