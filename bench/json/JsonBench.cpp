@@ -8,10 +8,9 @@
 // The engine boots with its worker pool, as the game does: a text this large is read in parts by the workers. Every
 // side frees what it built outside the measured time.
 #include "Dom/JsonObject.h"
-#include "LaunchEngineLoop.h"
 #include "Misc/IQueuedWork.h"
 #include "Misc/QueuedThreadPool.h"
-#include "MedianReporter.h"
+#include "BenchSetup.h"
 #include "Serialization/JsonReaderFactory.h"
 #include "Serialization/JsonSerializer.h"
 #include "UObject/Class.h"
@@ -245,41 +244,33 @@ VX_JSON_BENCHMARK(BM_S_DeserializeWithoutWorkers);
 VX_JSON_BENCHMARK(BM_D_RapidJsonDomUtf8);
 VX_JSON_BENCHMARK(BM_E_SimdjsonDom);
 
-void PrintAgainstDom(const FMedianReporter& Reporter, const char* Label, const char* Numerator, const char* Goal)
-{
-    PrintRatio(Reporter, Label, Numerator, "BM_A_RapidJsonDomUtf16", Goal);
-}
 } // namespace
 
 int main(int ArgC, char** ArgV)
 {
-    InitializeInterleavedBenchmarks(ArgC, ArgV);
-    // The text and its copies are larger than the shared set-up's threshold: they come from the heap too.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
-    if (GEngineLoop.PreInit(TEXT("")) != 0)
-    {
-        std::fprintf(stderr, "engine boot failed\n");
-        return 1;
-    }
-
     DocumentText = GenerateDocument();
     DocumentString = StringFromUTF8(DocumentText);
     std::printf("document: %zu bytes of UTF-8, %d UTF-16 code units\n", DocumentText.size(), DocumentString.Len());
 
-    FMedianReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-
-    std::printf("\nratios of medians (same run), against RapidJSON's DOM of the UTF-16 text:\n");
-    PrintAgainstDom(Reporter, "b/a   ParseJson", "BM_B_ParseJson", "(target <= 1.5)");
-    PrintAgainstDom(Reporter, "c/a   FJsonSerializer::Deserialize alone", "BM_C_Deserialize", "(information)");
-    PrintAgainstDom(Reporter, "s/a   Deserialize without worker threads", "BM_S_DeserializeWithoutWorkers",
-                    "(information)");
-    PrintAgainstDom(Reporter, "d/a   RapidJSON DOM of the UTF-8 text", "BM_D_RapidJsonDomUtf8", "(information)");
-    PrintAgainstDom(Reporter, "e/a   simdjson DOM of the UTF-8 text", "BM_E_SimdjsonDom", "(information)");
-
-    DocumentString.Empty();
-    CollectGarbage();
-    GEngineLoop.Exit();
-    benchmark::Shutdown();
-    return 0;
+    BenchSetup::FOptions Options;
+    // The text and its copies come from the heap too.
+    Options.MmapThreshold = 256 * 1024 * 1024;
+    // The worker pool runs, as in the game.
+    Options.EngineCommandLine = TEXT("");
+    return BenchSetup::RunEngineBenchmarks(
+        ArgC, ArgV, Options,
+        [](const FRatioReporter& Reporter)
+        {
+            std::printf("\na: RapidJSON's DOM of the UTF-16 text\n");
+            const std::string Dom = "BM_A_RapidJsonDomUtf16";
+            Reporter.PrintRatios({
+                {"b/a   ParseJson", "BM_B_ParseJson", Dom, "(target <= 1.5)"},
+                {"c/a   FJsonSerializer::Deserialize alone", "BM_C_Deserialize", Dom, "(information)"},
+                {"s/a   Deserialize without worker threads", "BM_S_DeserializeWithoutWorkers", Dom, "(information)"},
+                {"d/a   RapidJSON DOM of the UTF-8 text", "BM_D_RapidJsonDomUtf8", Dom, "(information)"},
+                {"e/a   simdjson DOM of the UTF-8 text", "BM_E_SimdjsonDom", Dom, "(information)"},
+            });
+            // The wrappers of the last iteration go before the engine does.
+            CollectGarbage();
+        });
 }
