@@ -82,8 +82,7 @@ bool FJsonSplitTreeBuilder::GatherParts()
             bSucceeded = false;
             break;
         }
-        FJsonFragment Contents = Part->TakeResult();
-        Builder.AppendFragment(MoveTemp(Contents));
+        Builder.AppendFragment(Part->TakeResult());
     }
     if (bSucceeded)
     {
