@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <future>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,23 +28,42 @@ void AppendNumber(std::u16string& Text, int64_t Number)
     }
 }
 
+/**
+ * Appends items numbered from 0, Separator between them, until Text holds at least Length code units; AppendItem(Index)
+ * writes one.
+ */
+template<typename FAppendItem>
+void AppendItemsUntil(std::u16string& Text, size_t Length, std::u16string_view Separator, FAppendItem&& AppendItem)
+{
+    for (int64_t Index = 0; Text.size() < Length; ++Index)
+    {
+        if (Index > 0)
+        {
+            Text += Separator;
+        }
+        AppendItem(Index);
+    }
+}
+
 /** Every kind of value, escapes, lone surrogates and awkward numbers, in records until the text is long enough. */
 std::u16string RecordsDocument()
 {
-    std::u16string Text = u"{\"format\":\"records\",\"version\":3,\"records\":[\n";
-    for (int64_t Record = 0; Text.size() < 3 * SplitLength; ++Record)
-    {
-        Text += Record ? u" ,\n  " : u"  ";
-        Text += u"{\"id\":";
-        AppendNumber(Text, Record);
-        Text += u",\"name\":\"Record \\\"";
-        AppendNumber(Text, Record);
-        Text += u"\\\" caf\\u00e9\",\"neg\":-0,\"tiny\":1e-400,\"big\":9007199254740993,\"frac\":0.1,"
+    std::u16string Text = u"{\"format\":\"records\",\"version\":3,\"records\":[\n  ";
+    AppendItemsUntil(
+        Text, 3 * SplitLength, u" ,\n  ",
+        [&](int64_t Record)
+        {
+            Text += u"{\"id\":";
+            AppendNumber(Text, Record);
+            Text += u",\"name\":\"Record \\\"";
+            AppendNumber(Text, Record);
+            Text +=
+                u"\\\" caf\\u00e9\",\"neg\":-0,\"tiny\":1e-400,\"big\":9007199254740993,\"frac\":0.1,"
                 u"\"flags\":[true,false,null],\"empty\":{},\"none\":[ ],\"escaped\":\"a\\uDC00z\",\"raw\":\"b\xD800y\","
                 u"\"nested\":{\"deeper\":[{\"x\":";
-        AppendNumber(Text, Record % 97);
-        Text += u"}, \"tail\"]}}";
-    }
+            AppendNumber(Text, Record % 97);
+            Text += u"}, \"tail\"]}}";
+        });
     Text += u"\n ]\n}\n";
     return Text;
 }
@@ -52,14 +72,15 @@ std::u16string RecordsDocument()
 std::u16string MembersDocument()
 {
     std::u16string Text = u"{\"map\":{";
-    for (int64_t Member = 0; Text.size() < 2 * SplitLength; ++Member)
-    {
-        Text += Member ? u",\"k" : u"\"k";
-        AppendNumber(Text, Member);
-        Text += u"\":[";
-        AppendNumber(Text, Member);
-        Text += u"]";
-    }
+    AppendItemsUntil(Text, 2 * SplitLength, u",",
+                     [&](int64_t Member)
+                     {
+                         Text += u"\"k";
+                         AppendNumber(Text, Member);
+                         Text += u"\":[";
+                         AppendNumber(Text, Member);
+                         Text += u"]";
+                     });
     Text += u",\"K5\":\"later\"},\"after\":true}";
     return Text;
 }
@@ -68,11 +89,7 @@ std::u16string MembersDocument()
 std::u16string NumbersDocument()
 {
     std::u16string Text = u"{\"numbers\":[";
-    for (int64_t Number = 0; Text.size() < 2 * SplitLength; ++Number)
-    {
-        Text += Number ? u"," : u"";
-        AppendNumber(Text, Number);
-    }
+    AppendItemsUntil(Text, 2 * SplitLength, u",", [&](int64_t Number) { AppendNumber(Text, Number); });
     Text += u"]}";
     return Text;
 }
@@ -81,19 +98,21 @@ std::u16string NumbersDocument()
 std::u16string MixedRootDocument()
 {
     std::u16string Text = u"{\"s\":\"x\",\"n\":1.5,\"list\":[";
-    for (int64_t Element = 0; Text.size() < SplitLength; ++Element)
-    {
-        Text += Element ? u",{\"e\":" : u"{\"e\":";
-        AppendNumber(Text, Element);
-        Text += u"}";
-    }
+    AppendItemsUntil(Text, SplitLength, u",",
+                     [&](int64_t Element)
+                     {
+                         Text += u"{\"e\":";
+                         AppendNumber(Text, Element);
+                         Text += u"}";
+                     });
     Text += u"],\"b\":false,\"obj\":{\"inner\":{\"a\":[1,2]},\"z\":null},\"list2\":[";
-    for (int64_t Element = 0; Text.size() < 2 * SplitLength; ++Element)
-    {
-        Text += Element ? u",[\"" : u"[\"";
-        AppendNumber(Text, Element);
-        Text += u"\"]";
-    }
+    AppendItemsUntil(Text, 2 * SplitLength, u",",
+                     [&](int64_t Element)
+                     {
+                         Text += u"[\"";
+                         AppendNumber(Text, Element);
+                         Text += u"\"]";
+                     });
     Text += u"]}";
     return Text;
 }
